@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing grabsuche need,
+# but only those that are missing. Uses sudo when not run as root.
+set -euo pipefail
+
+packages=(
+    g++ make cmake pkg-config
+    qt6-base-dev            # Qt 6 widgets, gui, core and the Qt Test library
+    qt6-qpa-plugins         # the X11 and offscreen platform plugins
+    fonts-dejavu-core       # a sans-serif font for the labels
+    libgtest-dev libgmock-dev
+    libbenchmark-dev
+    clang-format
+    xvfb xdotool x11-apps xauth   # real-window tests: X server, input, screenshots
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+fi
+
+echo "install-deps: installing missing Debian packages: ${missing[*]}"
+"${sudo[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
