@@ -8,10 +8,14 @@ namespace {
 
 using Wide = __int128;
 
-std::int64_t sign(std::int64_t v) { return (v > 0) - (v < 0); }
+std::int64_t sign(std::int64_t v) {
+    return (v > 0) - (v < 0);
+}
 
 // Smallest integer not below n / d, for d > 0.
-Wide ceilDiv(Wide n, Wide d) { return n >= 0 ? (n + d - 1) / d : -((-n) / d); }
+Wide ceilDiv(Wide n, Wide d) {
+    return n >= 0 ? (n + d - 1) / d : -((-n) / d);
+}
 
 // One axis of a line: where it starts, which way it goes, how far the bitmap reaches
 // along it, and how far apart two neighbouring pixels on it lie in memory.
@@ -65,8 +69,7 @@ PixelRect DrawingSurface::takeDamage() {
     return taken;
 }
 
-void DrawingSurface::addDamage(std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                               std::int64_t y1) {
+void DrawingSurface::addDamage(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
     const PixelRect line{static_cast<std::int32_t>(std::min(x0, x1)),
                          static_cast<std::int32_t>(std::min(y0, y1)),
                          static_cast<std::int32_t>(std::max(x0, x1) + 1),
@@ -79,8 +82,7 @@ void DrawingSurface::addDamage(std::int64_t x0, std::int64_t y0, std::int64_t x1
               std::max(damage.right, line.right), std::max(damage.bottom, line.bottom)};
 }
 
-void DrawingSurface::drawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1,
-                              std::int32_t y1) {
+void DrawingSurface::drawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
     const std::int64_t dx = std::int64_t{x1} - x0;
     const std::int64_t dy = std::int64_t{y1} - y0;
     const std::int64_t adx = dx < 0 ? -dx : dx;
@@ -107,10 +109,10 @@ void DrawingSurface::drawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1,
             return;
         }
     } else {
-        const std::int64_t qLow = minor.direction > 0 ? -minor.start
-                                                      : minor.start - (minor.limit - 1);
-        const std::int64_t qHigh = minor.direction > 0 ? minor.limit - 1 - minor.start
-                                                       : minor.start;
+        const std::int64_t qLow =
+            minor.direction > 0 ? -minor.start : minor.start - (minor.limit - 1);
+        const std::int64_t qHigh =
+            minor.direction > 0 ? minor.limit - 1 - minor.start : minor.start;
         const Wide twoA = Wide{2} * a;
         const Wide twoB = Wide{2} * b;
         const Wide lowest = ceilDiv(twoB * qLow - b, twoA);

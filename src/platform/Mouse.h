@@ -21,7 +21,9 @@ public:
     constexpr ShiftState() = default;
     constexpr ShiftState(ShiftFlag flag) : bits(static_cast<std::uint8_t>(flag)) {}
 
-    constexpr bool has(ShiftFlag flag) const { return (bits & static_cast<std::uint8_t>(flag)) != 0; }
+    constexpr bool has(ShiftFlag flag) const {
+        return (bits & static_cast<std::uint8_t>(flag)) != 0;
+    }
     constexpr ShiftState operator|(ShiftState other) const { return fromBits(bits | other.bits); }
     constexpr bool operator==(const ShiftState&) const = default;
 

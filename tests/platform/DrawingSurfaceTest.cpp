@@ -1,8 +1,7 @@
 #include "platform/DrawingSurface.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 #include <random>
 #include <string>

@@ -1,0 +1,28 @@
+#include "platform/Control.h"
+
+#include "platform/Form.h"
+
+Control::Control(Form& owner) : owningForm(owner) {}
+
+void Control::setParent(Form* form) {
+    invalidate();
+    parentForm = form;
+    invalidate();
+}
+
+void Control::setBounds(std::int32_t left, std::int32_t top, std::int32_t width,
+                        std::int32_t height) {
+    invalidate();
+    bounds = {left, top, left + width, top + height};
+    invalidate();
+}
+
+bool Control::contains(std::int32_t x, std::int32_t y) const {
+    return x >= bounds.left && x < bounds.right && y >= bounds.top && y < bounds.bottom;
+}
+
+void Control::invalidate() const {
+    if (parentForm != nullptr) {
+        parentForm->invalidate(bounds);
+    }
+}

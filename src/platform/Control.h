@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/DrawingSurface.h"
+#include "platform/Mouse.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+
+class ControlPainter;
+class Form;
+class Control;
+
+using MouseDownHandler = std::function<void(Control* sender, MouseButton button, ShiftState shift,
+                                            std::int32_t x, std::int32_t y)>;
+using MouseMoveHandler =
+    std::function<void(Control* sender, ShiftState shift, std::int32_t x, std::int32_t y)>;
+
+// A control painted on its form's own surface: a name, bounds in the form's client area and
+// optional mouse handlers. It is shown and receives the mouse once its parent is set; among
+// a form's controls one created later lies above one created earlier.
+class Control {
+public:
+    explicit Control(Form& owner);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    Form& owner() const { return owningForm; }
+    Form* parent() const { return parentForm; }
+    void setParent(Form* form);
+
+    const std::string& Name() const { return controlName; }
+    void setName(std::string name) { controlName = std::move(name); }
+
+    std::int32_t Left() const { return bounds.left; }
+    std::int32_t Top() const { return bounds.top; }
+    std::int32_t Width() const { return bounds.right - bounds.left; }
+    std::int32_t Height() const { return bounds.bottom - bounds.top; }
+    // The control's area in the form's client area.
+    PixelRect boundsRect() const { return bounds; }
+    void setBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height);
+
+    bool contains(std::int32_t x, std::int32_t y) const;
+
+    void setOnMouseDown(MouseDownHandler handler) { mouseDown = std::move(handler); }
+    void setOnMouseMove(MouseMoveHandler handler) { mouseMove = std::move(handler); }
+    const MouseDownHandler& onMouseDown() const { return mouseDown; }
+    const MouseMoveHandler& onMouseMove() const { return mouseMove; }
+
+    virtual void paint(ControlPainter& painter) const = 0;
+
+protected:
+    // Asks the form to repaint the control's area.
+    void invalidate() const;
+
+private:
+    Form& owningForm;
+    Form* parentForm = nullptr;
+    std::string controlName;
+    PixelRect bounds;
+    MouseDownHandler mouseDown;
+    MouseMoveHandler mouseMove;
+};

@@ -1,0 +1,150 @@
+#include "platform/Form.h"
+
+#include "platform/Image.h"
+
+#include <algorithm>
+
+namespace {
+
+bool inside(const PixelRect& r, std::int32_t x, std::int32_t y) {
+    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
+PixelRect united(const PixelRect& a, const PixelRect& b) {
+    if (a.isEmpty()) {
+        return b;
+    }
+    if (b.isEmpty()) {
+        return a;
+    }
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+} // namespace
+
+void Form::setClientSize(std::int32_t width, std::int32_t height) {
+    clientWidth = width;
+    clientHeight = height;
+}
+
+void Form::setCoveredAreas(std::vector<PixelRect> areas) {
+    coveredAreas = std::move(areas);
+}
+
+Control* Form::findComponent(std::string_view name) const {
+    for (const auto& control : components) {
+        if (control->Name() == name) {
+            return control.get();
+        }
+    }
+    return nullptr;
+}
+
+void Form::destroyComponent(Control* control) {
+    const auto found =
+        std::find_if(components.begin(), components.end(),
+                     [control](const auto& owned) { return owned.get() == control; });
+    if (found == components.end()) {
+        return;
+    }
+    control->setParent(nullptr); // repaints what it covered
+    if (holder == control) {
+        holder = nullptr;
+    }
+    std::unique_ptr<Control> owned = std::move(*found);
+    components.erase(found);
+    if (dispatchDepth > 0) {
+        released.push_back(std::move(owned)); // its handler may still be running
+    }
+}
+
+std::vector<const Control*> Form::paintedControls() const {
+    std::vector<const Control*> shown;
+    for (const auto& control : components) {
+        if (control->parent() == this) {
+            shown.push_back(control.get());
+        }
+    }
+    return shown;
+}
+
+const Control* Form::controlAt(std::int32_t x, std::int32_t y) const {
+    return routeTarget(x, y);
+}
+
+Control* Form::routeTarget(std::int32_t x, std::int32_t y) const {
+    if (x < 0 || y < 0 || x >= clientWidth || y >= clientHeight) {
+        return nullptr;
+    }
+    for (const PixelRect& covered : coveredAreas) {
+        if (inside(covered, x, y)) {
+            return nullptr;
+        }
+    }
+    for (auto it = components.rbegin(); it != components.rend(); ++it) {
+        Control* control = it->get();
+        if (control->parent() == this && control->contains(x, y)) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+void Form::mousePress(MouseButton button, ShiftState shift, std::int32_t x, std::int32_t y) {
+    Control* target = leftHeld ? holder : routeTarget(x, y);
+    if (button == MouseButton::Left && !leftHeld) {
+        leftHeld = true;
+        holder = target;
+    }
+    if (target == nullptr || !target->onMouseDown()) {
+        return;
+    }
+    beginDispatch();
+    target->onMouseDown()(target, button, shift, x - target->Left(), y - target->Top());
+    endDispatch();
+}
+
+void Form::mouseMove(ShiftState shift, std::int32_t x, std::int32_t y) {
+    Control* target = leftHeld ? holder : routeTarget(x, y);
+    if (target == nullptr || !target->onMouseMove()) {
+        return;
+    }
+    beginDispatch();
+    target->onMouseMove()(target, shift, x - target->Left(), y - target->Top());
+    endDispatch();
+}
+
+void Form::mouseRelease(MouseButton button) {
+    if (button == MouseButton::Left) {
+        leftHeld = false;
+        holder = nullptr;
+    }
+}
+
+void Form::endDispatch() {
+    if (--dispatchDepth == 0) {
+        released.clear();
+    }
+}
+
+void Form::invalidate(PixelRect area) {
+    invalidArea = united(invalidArea, area);
+}
+
+PixelRect Form::takeInvalidArea() {
+    for (const auto& control : components) {
+        auto* image = dynamic_cast<Image*>(control.get());
+        if (image == nullptr || image->parent() != this) {
+            continue;
+        }
+        const PixelRect damage = image->takeDamage();
+        if (!damage.isEmpty()) {
+            invalidate({damage.left + image->Left(), damage.top + image->Top(),
+                        damage.right + image->Left(), damage.bottom + image->Top()});
+        }
+    }
+    const PixelRect taken = invalidArea;
+    invalidArea = {};
+    return taken;
+}
