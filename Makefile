@@ -1,7 +1,7 @@
 # Set-up and everyday commands; see README.md.
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build build-asan run test bench format clean
+.PHONY: setup build build-asan build-fuzz run test bench fuzz format clean
 
 setup:
 	@scripts/install-deps.sh
@@ -14,12 +14,23 @@ build-asan:
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 
+build-fuzz:
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
 run: setup build
 	./build/grabsuche
 
-test: setup build build-asan
+test: setup build build-asan build-fuzz
 	ctest --preset default -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+	ctest --preset fuzz
+
+# A longer fuzzing run than the one in make test; FUZZ_SECONDS sets how long.
+FUZZ_SECONDS ?= 1800
+fuzz: setup build-fuzz
+	./build-fuzz/fuzz/grabsuche_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 \
+		-print_final_stats=1 -artifact_prefix=build-fuzz/fuzz/ build-fuzz/fuzz/corpus fuzz/corpus
 
 bench: setup build
 	./build/bench/grabsuche_bench
@@ -28,4 +39,4 @@ format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

@@ -11,6 +11,7 @@ packages=(
     libgtest-dev libgmock-dev
     libbenchmark-dev
     clang-format
+    clang libclang-rt-14-dev  # the event fuzzer: libFuzzer and the sanitizers for clang
     xvfb xdotool x11-apps xauth   # real-window tests: X server, input, screenshots
 )
 

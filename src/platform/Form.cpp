@@ -21,6 +21,11 @@ PixelRect united(const PixelRect& a, const PixelRect& b) {
             std::max(a.bottom, b.bottom)};
 }
 
+// The range of positions window systems deliver.
+std::int32_t screenBound(std::int32_t v) {
+    return std::clamp(v, -32768, 32767);
+}
+
 } // namespace
 
 void Form::setClientSize(std::int32_t width, std::int32_t height) {
@@ -92,6 +97,8 @@ Control* Form::routeTarget(std::int32_t x, std::int32_t y) const {
 }
 
 void Form::mousePress(MouseButton button, ShiftState shift, std::int32_t x, std::int32_t y) {
+    x = screenBound(x);
+    y = screenBound(y);
     Control* target = leftHeld ? holder : routeTarget(x, y);
     if (button == MouseButton::Left && !leftHeld) {
         leftHeld = true;
@@ -106,6 +113,8 @@ void Form::mousePress(MouseButton button, ShiftState shift, std::int32_t x, std:
 }
 
 void Form::mouseMove(ShiftState shift, std::int32_t x, std::int32_t y) {
+    x = screenBound(x);
+    y = screenBound(y);
     Control* target = leftHeld ? holder : routeTarget(x, y);
     if (target == nullptr || !target->onMouseMove()) {
         return;

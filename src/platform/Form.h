@@ -43,7 +43,9 @@ public:
     std::vector<const Control*> paintedControls() const;
     const Control* controlAt(std::int32_t x, std::int32_t y) const;
 
-    // Mouse input in client-area coordinates.
+    // Mouse input in client-area coordinates. Positions are bounded to the 16-bit range in
+    // which window systems deliver them, so that no position relative to a control can
+    // overflow.
     void mousePress(MouseButton button, ShiftState shift, std::int32_t x, std::int32_t y);
     void mouseMove(ShiftState shift, std::int32_t x, std::int32_t y);
     void mouseRelease(MouseButton button);

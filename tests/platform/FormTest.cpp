@@ -5,6 +5,7 @@
 #include "platform/Shape.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,12 @@ TEST_F(FormRouting, LeftPressHoldsTheMouseUntilReleased) {
     EXPECT_EQ(log, (std::vector<std::string>{"Image1 down 0 20,20", "Image1 move 45,35",
                                              "Image1 move -30,-8", "Image1 down 1 50,40",
                                              "Fang_Shape move 5,5"}));
+}
+
+TEST_F(FormRouting, PositionsFarOutsideArriveBoundedToTheScreenRange) {
+    form.mousePress(MouseButton::Left, {}, 20, 30);
+    form.mouseMove({}, std::numeric_limits<std::int32_t>::min(), 40000);
+    EXPECT_EQ(log.back(), "Image1 move -32768,32757");
 }
 
 TEST_F(FormRouting, RightAndMiddlePressesHoldNothing) {

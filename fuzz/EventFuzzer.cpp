@@ -1,0 +1,213 @@
+// Feeds decoded sequences of window events to the drawing area's logic and routing, as the
+// window binds them, and checks after every event that the figure state keeps its rules.
+#include "figure/FigureState.h"
+#include "figure/PointPlacing.h"
+#include "figure/SnapMarker.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/Shape.h"
+#include "search/GraveSearch.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr std::int32_t ImageLeft = 0;
+constexpr std::int32_t ImageTop = 72;
+constexpr std::int32_t ImageWidth = 1409;
+constexpr std::int32_t ImageHeight = 817;
+
+// Reads the fuzzer's bytes as a stream of small numbers; zeros once it runs dry.
+class Input {
+public:
+    Input(const std::uint8_t* data, std::size_t size) : bytes(data), left(size) {}
+    bool empty() const { return left == 0; }
+    std::uint8_t byte() {
+        if (left == 0) {
+            return 0;
+        }
+        --left;
+        return *bytes++;
+    }
+    std::int32_t int32() {
+        std::uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) {
+            v = (v << 8) | byte();
+        }
+        std::int32_t s;
+        std::memcpy(&s, &v, sizeof s);
+        return s;
+    }
+    std::uint16_t uint16() { return static_cast<std::uint16_t>((byte() << 8) | byte()); }
+
+private:
+    const std::uint8_t* bytes;
+    std::size_t left;
+};
+
+void fail(const char* what) {
+    std::fprintf(stderr, "broken rule: %s\n", what);
+    std::abort();
+}
+
+class Session {
+public:
+    Session() {
+        form.setClientSize(ImageWidth, 909);
+        form.setCoveredAreas({{544, 8, 761, 33}, {48, 24, 481, 40}, {184, 48, 305, 69}});
+        image1.setParent(&form);
+        image1.setName("Image1");
+        image1.setBounds(ImageLeft, ImageTop, ImageWidth, ImageHeight);
+        image1.setOnMouseDown(
+            [this](Control*, MouseButton button, ShiftState, std::int32_t x, std::int32_t y) {
+                placePoint(*state, image1.canvas(), button, x, y);
+            });
+        image1.setOnMouseMove([this](Control*, ShiftState, std::int32_t x, std::int32_t y) {
+            trackSnapMarker(*state, form, image1, markerPress, x, y);
+        });
+        image1.canvas();
+        state->reset();
+    }
+
+    void run(Input& in) {
+        while (!in.empty()) {
+            step(in);
+            check();
+        }
+        untouchedFrom(static_cast<std::size_t>(state->PointCount()),
+                      static_cast<std::size_t>(state->LineCount()) + 1, FigureState::LineCapacity);
+    }
+
+private:
+    // A position in the client area: near a recorded vertex, anywhere on the drawing area,
+    // or anywhere at all.
+    void position(Input& in, std::int32_t& x, std::int32_t& y) {
+        switch (in.byte() % 3) {
+        case 0: {
+            const std::int32_t count = state->PointCount();
+            const TPointRec v =
+                count == 0 ? TPointRec{}
+                           : state->Points()[static_cast<std::size_t>(in.uint16() % count)];
+            x = v.X + ImageLeft + static_cast<std::int8_t>(in.byte()) % 16;
+            y = v.Y + ImageTop + static_cast<std::int8_t>(in.byte()) % 16;
+            break;
+        }
+        case 1:
+            x = ImageLeft + in.uint16() % ImageWidth;
+            y = ImageTop + in.uint16() % ImageHeight;
+            break;
+        default:
+            x = in.int32();
+            y = in.int32();
+            break;
+        }
+    }
+
+    void step(Input& in) {
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        const auto button = static_cast<MouseButton>(in.byte() % 4);
+        switch (in.byte() % 6) {
+        case 0:
+            position(in, x, y);
+            form.mousePress(button, {}, x, y);
+            break;
+        case 1:
+            position(in, x, y);
+            form.mouseMove({}, x, y);
+            break;
+        case 2:
+            form.mouseRelease(button);
+            break;
+        case 3: // a double click: two presses and releases at one place
+            position(in, x, y);
+            for (int i = 0; i < 2; ++i) {
+                form.mousePress(button, {}, x, y);
+                form.mouseRelease(button);
+            }
+            break;
+        case 4: // the scroll bar, kept to short walks
+            state->setStepCount(in.byte() % 64);
+            break;
+        default:
+            searchGrave(*state, image1.canvas());
+            break;
+        }
+        form.takeInvalidArea();
+    }
+
+    void check() {
+        const FigureState& s = *state;
+        if (s.PointCount() < seenPoints || s.LineCount() < seenLines) {
+            fail("a count went down");
+        }
+        seenPoints = s.PointCount();
+        seenLines = s.LineCount();
+        if (s.PointCount() > FigureState::PointCapacity ||
+            s.LineCount() >= FigureState::LineCapacity) {
+            fail("a count left its table");
+        }
+        if (s.PointCount() > 0 && s.PointCount() < s.LineCount() + 1) {
+            fail("fewer vertices than lines + 1");
+        }
+        const TLineRec& open = s.Lines()[static_cast<std::size_t>(s.LineCount())];
+        if (open.X2 != 0 || open.Y2 != 0) {
+            fail("the open line has a second end");
+        }
+        // The entries just past the counts, where a slip would land; the whole tables are
+        // looked at once the input is done.
+        untouchedFrom(static_cast<std::size_t>(s.PointCount()),
+                      static_cast<std::size_t>(s.LineCount()) + 1, 4);
+        int markers = 0;
+        for (const Control* c : form.paintedControls()) {
+            markers += c->Name() == "Fang_Shape";
+        }
+        if (markers > 1) {
+            fail("more than one marker");
+        }
+        if (form.findComponent("Fang_Shape") != static_cast<const Control*>(s.SnapMarker())) {
+            fail("SnapMarker and the marker found by name differ");
+        }
+    }
+
+    // Entries of Points from firstPoint on and of Lines from firstLine on, at most count of
+    // each, must still hold their zero start values.
+    void untouchedFrom(std::size_t firstPoint, std::size_t firstLine, std::size_t count) const {
+        const auto& points = state->Points();
+        for (std::size_t i = firstPoint; i < points.size() && i < firstPoint + count; ++i) {
+            if (!(points[i] == TPointRec{})) {
+                fail("a vertex entry past PointCount was written");
+            }
+        }
+        const auto& lines = state->Lines();
+        for (std::size_t i = firstLine; i < lines.size() && i < firstLine + count; ++i) {
+            if (!(lines[i] == TLineRec{})) {
+                fail("a line entry past the open line was written");
+            }
+        }
+    }
+
+    Form form;
+    Image& image1 = form.create<Image>();
+    std::unique_ptr<FigureState> state = std::make_unique<FigureState>();
+    MouseDownHandler markerPress = [this](Control*, MouseButton button, ShiftState, std::int32_t,
+                                          std::int32_t) {
+        pressSnapMarker(*state, image1.canvas(), image1, button);
+    };
+    std::int32_t seenPoints = 0;
+    std::int32_t seenLines = 0;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Input in(data, size);
+    Session session;
+    session.run(in);
+    return 0;
+}

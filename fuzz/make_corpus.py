@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""Writes the fuzzer's seed inputs: a few realistic uses of the window, as event bytes."""
+import os
+import struct
+
+LEFT, RIGHT, MIDDLE = 0, 1, 2
+PRESS, MOVE, RELEASE, DOUBLE, SCROLL, SEARCH = range(6)
+
+
+def on_area(x, y):
+    return bytes([1]) + struct.pack(">HH", x, y)
+
+
+def near_vertex(index, dx, dy):
+    return bytes([0]) + struct.pack(">H", index) + struct.pack(">bb", dx, dy)
+
+
+def anywhere(x, y):
+    return bytes([2]) + struct.pack(">ii", x, y)
+
+
+def press(button, where):
+    return bytes([button, PRESS]) + where
+
+
+def move(where):
+    return bytes([0, MOVE]) + where
+
+
+def release(button):
+    return bytes([button, RELEASE])
+
+
+def click(button, where):
+    return press(button, where) + release(button)
+
+
+def scroll(steps):
+    return bytes([0, SCROLL, steps])
+
+
+def search():
+    return bytes([0, SEARCH])
+
+
+seeds = {
+    "triangle-and-search": click(LEFT, on_area(100, 780)) + click(LEFT, on_area(1300, 780))
+    + click(LEFT, on_area(700, 90)) + click(RIGHT, on_area(500, 500)) + scroll(40) + search(),
+    "snap-to-first-vertex": click(LEFT, on_area(200, 200)) + click(LEFT, on_area(600, 300))
+    + move(near_vertex(0, 3, -4)) + click(LEFT, near_vertex(0, 0, 0))
+    + click(RIGHT, near_vertex(0, 0, 0)) + move(on_area(900, 700)) + search(),
+    "drag-outside": press(LEFT, on_area(50, 50)) + move(anywhere(-4000, 20))
+    + press(RIGHT, anywhere(-4000, -300)) + release(RIGHT) + release(LEFT)
+    + click(LEFT, on_area(5, 5)) + search(),
+    "double-clicks": bytes([LEFT, DOUBLE]) + on_area(10, 10) + bytes([LEFT, DOUBLE])
+    + on_area(11, 10) + move(near_vertex(1, 0, 0)) + bytes([LEFT, DOUBLE]) + near_vertex(1, 0, 0),
+    "full-table": b"".join(click(LEFT, on_area(i % 1409, (i * 7) % 817)) for i in range(1002))
+    + move(near_vertex(3, 0, 0)) + click(LEFT, near_vertex(3, 0, 0))
+    + click(RIGHT, near_vertex(3, 0, 0)) + click(RIGHT, on_area(1, 1)) + search(),
+}
+
+here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
+os.makedirs(here, exist_ok=True)
+for name, data in seeds.items():
+    with open(os.path.join(here, name), "wb") as f:
+        f.write(data)
