@@ -57,7 +57,6 @@ TForm1::TForm1() {
     sansSerif.setPixelSize(11);
     setFont(sansSerif);
     move(115, 160);
-    resize(1467, 974);
 
     Image1 = createImage(form(), "Image1", 0, 72, 1409, 817);
     Label1 = createLabel(form(), font(), "Label1", 24, 24, "1");
@@ -78,6 +77,7 @@ TForm1::TForm1() {
     setTabOrder(ScrollBar1, Edit1);
     Button3->setFocus(); // once the window is activated
     fitScrollRangeToControls();
+    setOuterSize({1467, 974});
 
     // Bound only now, so that setting the scroll bar up raised no change.
     Image1->setOnMouseDown(std::bind_front(&TForm1::Image1MouseDown, this));

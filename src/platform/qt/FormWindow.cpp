@@ -3,6 +3,7 @@
 #include "platform/qt/SurfaceWidget.h"
 
 #include <QKeyEvent>
+#include <QWindow>
 #include <algorithm>
 
 FormWindow::FormWindow() : surfaceWidget(new SurfaceWidget(paintedControls, nullptr)) {
@@ -35,6 +36,14 @@ void FormWindow::fitScrollRangeToControls() {
         }
     }
     surfaceWidget->setMinimumSize(right, bottom);
+}
+
+void FormWindow::setOuterSize(QSize outer) {
+    create(); // the frame, where known this early, comes with the native window
+    const QMargins frame = windowHandle()->frameMargins();
+    const QSize client(outer.width() - frame.left() - frame.right(),
+                       outer.height() - frame.top() - frame.bottom());
+    resize(client.expandedTo(surfaceWidget->minimumSize()));
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {

@@ -29,6 +29,10 @@ public:
 
     // Makes the scrollable area just large enough for every control made so far.
     void fitScrollRangeToControls();
+    // Sizes the window so that with its frame it measures outer, as far as the platform
+    // knows the frame before the window is shown; the client area stays no smaller than
+    // the scrollable area.
+    void setOuterSize(QSize outer);
 
     // Wraps a handler of a windowed control so that what it draws is repainted once it
     // has returned.
