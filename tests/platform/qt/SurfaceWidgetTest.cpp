@@ -66,6 +66,7 @@ protected:
         window.fitScrollRangeToControls();
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseMove(handle(), {390, 290}); // over nothing, wherever the last test left it
     }
 
     void place(Control& control, const char* name, int left, int top, int width, int height) {
@@ -144,9 +145,9 @@ TEST_F(Surface, ALeftDragHoldsTheMouseOutsideTheWindowTooARightDragDoesNot) {
     QTest::mouseMove(handle(), {450, 60});
     QTest::mouseMove(handle(), {20, 40});
     QTest::mouseRelease(handle(), Qt::RightButton, {}, {20, 40});
-    EXPECT_EQ(log, (std::vector<std::string>{"Image1 down L[L] 10,10", "Image1 move[L] -40,480",
-                                             "Image1 move[] 10,10", "Image1 down R[R] 10,10",
-                                             "Image1 move[R] 20,20"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Image1 move[] 10,10", "Image1 down L[L] 10,10",
+                                             "Image1 move[L] -40,480", "Image1 move[] 10,10",
+                                             "Image1 down R[R] 10,10", "Image1 move[R] 20,20"}));
 }
 
 TEST_F(Surface, ScrolledOnlyTheShownPartReachesControlsUnlessOneHoldsTheMouse) {
