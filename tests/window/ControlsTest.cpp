@@ -30,12 +30,13 @@ TEST_F(Controls, TheWindowIsForm1AtItsDesignedPlaceWithAllControlsInView) {
 TEST_F(Controls, WindowedControlsStandAsLaidOut) {
     const struct {
         const char* name;
+        const char* qtClass;
         QRect geometry;
         QString text;
     } cases[] = {
-        {"Button3", {544, 8, 217, 25}, "Grab suchen"},
-        {"ScrollBar1", {48, 24, 433, 16}, ""},
-        {"Edit1", {184, 48, 121, 21}, "1"},
+        {"Button3", "QPushButton", {544, 8, 217, 25}, "Grab suchen"},
+        {"ScrollBar1", "QScrollBar", {48, 24, 433, 16}, ""},
+        {"Edit1", "QLineEdit", {184, 48, 121, 21}, "1"},
     };
     std::vector<std::string> creationOrder;
     for (const QObject* child : form.client().children()) {
@@ -45,11 +46,10 @@ TEST_F(Controls, WindowedControlsStandAsLaidOut) {
     for (const auto& c : cases) {
         const auto* widget = form.client().findChild<QWidget*>(c.name);
         ASSERT_NE(widget, nullptr) << c.name;
+        EXPECT_TRUE(widget->inherits(c.qtClass)) << c.name;
         EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
+        EXPECT_EQ(widget->property("text").toString(), c.text) << c.name;
     }
-    EXPECT_NE(dynamic_cast<QPushButton*>(form.Button3), nullptr);
-    EXPECT_EQ(form.Button3->text(), QStringLiteral("Grab suchen"));
-    EXPECT_EQ(form.Edit1->text(), QStringLiteral("1"));
     EXPECT_FALSE(form.Edit1->isReadOnly());
     const QScrollBar& bar = *form.ScrollBar1;
     EXPECT_EQ(bar.orientation(), Qt::Horizontal);

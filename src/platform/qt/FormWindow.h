@@ -4,6 +4,7 @@
 
 #include <QScrollArea>
 #include <functional>
+#include <utility>
 
 class SurfaceWidget;
 
