@@ -12,8 +12,8 @@ TEST(ApplicationTitle, IsTheExecutableNameUpToItsFirstDotLowerCasedAfterItsFirst
         {"/usr/bin/grabsuche", "grabsuche"},
         {"/opt/GRABSUCHE", "Grabsuche"},
         {"/home/a.b/Project1.exe", "Project1"}, // a dot in a folder does not count
-        {"/tmp/GrabSuche.tar.gz", "Grabsuche"},
-        {"/tmp/ÄRGER", "Ärger"},
+        {"/opt/GrabSuche.tar.gz", "Grabsuche"},
+        {"/usr/local/bin/ÄRGER", "Ärger"},
         {"relative/x", "x"},
     };
     for (const auto& c : cases) {
