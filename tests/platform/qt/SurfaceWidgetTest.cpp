@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
@@ -227,7 +228,7 @@ TEST_F(Surface, WhatAHandlerDrawsIsShownOnceItHasReturned) {
         canvas.moveTo(10, 10);
         for (int i = 0; i < 200; ++i) {
             canvas.lineTo(10 + i, i % 2 == 0 ? 150 : 10); // a zigzag
-            QApplication::processEvents();
+            QApplication::processEvents();                // would paint, had the line asked for it
         }
         inHandler = false;
     });
