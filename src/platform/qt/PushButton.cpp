@@ -1,0 +1,5 @@
+#include "platform/qt/PushButton.h"
+
+PushButton::PushButton(QWidget* parent) : QPushButton(parent) {
+    setAutoDefault(true);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/DrawingSurface.h"
+#include "platform/Mouse.h"
+
+#include <QWidget>
+#include <vector>
+
+class Form;
+
+// The window's own surface: shows the form's painted controls in creation order and feeds
+// it the mouse. The windowed controls are its child widgets and lie above everything it
+// paints. It never takes the focus.
+//
+// Qt grabs the mouse for the pressed widget on any button; the form decides who receives
+// what, so every event Qt delivers here is passed on, except that a point outside the part
+// of the surface on screen reaches a painted control only while that control holds the mouse.
+class SurfaceWidget : public QWidget {
+public:
+    SurfaceWidget(Form& form, QWidget* parent);
+
+    // Repaints what the form's controls and the drawing on its images have marked; to be
+    // called once a handler has returned.
+    void updateInvalidArea();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void press(const QMouseEvent& event, ShiftState extra);
+    bool reachesControls(QPoint point) const;
+    std::vector<PixelRect> windowedControlAreas() const;
+
+    Form& form;
+};

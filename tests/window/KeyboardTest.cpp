@@ -1,0 +1,98 @@
+#include "WindowTest.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace {
+
+// Three vertices and a start point far from them, so that a search leaves the pen elsewhere.
+class Keyboard : public WindowTest {
+protected:
+    Keyboard() {
+        click(Qt::LeftButton, onImage(100, 100));
+        click(Qt::LeftButton, onImage(300, 100));
+        click(Qt::LeftButton, onImage(200, 300));
+        click(Qt::RightButton, onImage(1200, 700));
+    }
+
+    bool searched() const {
+        const DrawingSurface& canvas = *form.Image1->surface();
+        return canvas.penX() != 1200 || canvas.penY() != 700;
+    }
+};
+
+TEST_F(Keyboard, EnterReturnAndSpaceOnButton3RunASearchAndShowIt) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        click(Qt::RightButton, onImage(1200, 700));
+        ASSERT_FALSE(searched());
+        form.Button3->setFocus();
+        QTest::keyClick(handle(), key);
+        EXPECT_TRUE(searched()) << key;
+    }
+    QApplication::processEvents();
+    // What the window shows of the drawing area is the surface, walks included.
+    const QRect area(form.Image1->Left(), form.Image1->Top(), form.Image1->Width(),
+                     form.Image1->Height());
+    const QImage shown =
+        form.screen()
+            ->grabWindow(form.winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage()
+            .convertToFormat(QImage::Format_Grayscale8);
+    const DrawingSurface& canvas = *form.Image1->surface();
+    int differing = 0;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const uchar* row = shown.constScanLine(y);
+        for (int x = 0; x < canvas.width(); ++x) {
+            differing += row[x] != canvas.pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(Keyboard, ACharacterSentToTheWindowItselfIsShownInAMessageBox) {
+    const struct {
+        Qt::Key key;
+        QString text;
+    } cases[] = {
+        {Qt::Key_A, QStringLiteral("a")},
+        {Qt::Key_ssharp, QStringLiteral("ß")},
+        {Qt::Key_Less, QStringLiteral("<")},
+    };
+    for (const auto& c : cases) {
+        form.Button3->clearFocus();
+        ASSERT_EQ(QApplication::focusWidget(), nullptr);
+        MessageBoxWatch boxes;
+        QTest::sendKeyEvent(QTest::Click, handle(), c.key, c.text, Qt::NoModifier);
+        EXPECT_EQ(boxes.texts, std::vector<QString>{c.text});
+        EXPECT_EQ(boxes.titles, std::vector<QString>{QStringLiteral("window_tests")});
+    }
+}
+
+TEST_F(Keyboard, KeysTheFocusedControlLeavesReachNoHandlerAndDoNotScroll) {
+    form.resize(700, 500);
+    QApplication::processEvents();
+    form.verticalScrollBar()->setValue(30);
+    MessageBoxWatch boxes;
+
+    form.Edit1->setFocus();
+    QTest::keyClicks(form.Edit1, "x!"); // typed into the box
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Up, Qt::Key_Down,
+                              Qt::Key_PageDown, Qt::Key_Escape}) {
+        QTest::keyClick(handle(), key);
+    }
+    EXPECT_EQ(form.Edit1->text(), QStringLiteral("1x!"));
+
+    form.Button3->setFocus();
+    for (const Qt::Key key : {Qt::Key_A, Qt::Key_Z, Qt::Key_PageDown, Qt::Key_Escape}) {
+        QTest::keyClick(handle(), key);
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_FALSE(searched());
+    EXPECT_EQ(form.verticalScrollBar()->value(), 30);
+    EXPECT_EQ(form.horizontalScrollBar()->value(), 0);
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/Image.h"
+#include "window/Main.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+// The program's window, shown and active. Input goes in through its QWindow, so that it
+// passes Qt's own routing.
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest() {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    QWindow* handle() { return form.windowHandle(); }
+
+    // Where a drawing-area pixel lies in the window, not scrolled.
+    QPoint onImage(int x, int y) const { return {x + form.Image1->Left(), y + form.Image1->Top()}; }
+
+    void click(Qt::MouseButton button, QPoint at) { QTest::mouseClick(handle(), button, {}, at); }
+
+    // The centre of a widget, in the window.
+    QPoint centreOf(const QWidget& widget) const {
+        return widget.mapTo(&form, widget.rect().center());
+    }
+
+    TForm1 form;
+};
+
+// Closes every message box that opens while it exists and keeps their captions and texts.
+class MessageBoxWatch {
+public:
+    MessageBoxWatch() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                titles.push_back(box->windowTitle());
+                texts.push_back(box->text());
+                box->done(0);
+            }
+        });
+        timer.start(0);
+    }
+
+    std::vector<QString> titles;
+    std::vector<QString> texts;
+
+private:
+    QTimer timer;
+};
