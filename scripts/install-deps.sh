@@ -12,6 +12,9 @@ packages=(
     libbenchmark-dev
     clang-format
     xvfb xdotool x11-apps xauth   # real-window tests: X server, input, screenshots
+    librsvg2-bin            # rsvg-convert renders the icon's PNG from its SVG
+    desktop-file-utils appstream  # validators for the menu and software-centre entries
+    dpkg-dev                # dpkg-shlibdeps, for the Debian package's dependencies
 )
 
 missing=()
