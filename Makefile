@@ -1,7 +1,8 @@
 # Set-up and everyday commands; see README.md.
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: setup build build-asan run test bench format clean
+.PHONY: setup build build-asan run test bench install package format clean
 
 setup:
 	@scripts/install-deps.sh
@@ -23,6 +24,12 @@ test: setup build build-asan
 
 bench: setup build
 	./build/bench/grabsuche_bench
+
+install: setup build
+	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+
+package: setup build
+	cpack --config build/CPackConfig.cmake -B build
 
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
