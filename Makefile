@@ -1,7 +1,8 @@
 # Set-up and everyday commands; see README.md.
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: setup build build-asan build-fuzz run test bench fuzz format clean
+.PHONY: setup build build-asan build-fuzz run test bench fuzz install package format clean
 
 setup:
 	@scripts/install-deps.sh
@@ -34,6 +35,12 @@ fuzz: setup build-fuzz
 
 bench: setup build
 	./build/bench/grabsuche_bench
+
+install: setup build
+	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+
+package: setup build
+	cpack --config build/CPackConfig.cmake -B build
 
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')

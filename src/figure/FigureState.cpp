@@ -4,7 +4,9 @@
 #include <cstddef>
 
 namespace {
-std::size_t at(std::int32_t index) { return static_cast<std::size_t>(index); }
+std::size_t at(std::int32_t index) {
+    return static_cast<std::size_t>(index);
+}
 } // namespace
 
 TPointRec FigureState::currentPoint() const {
@@ -46,6 +48,10 @@ void FigureState::setStartPoint(TPointRec p) {
     startY = p.Y;
 }
 
-void FigureState::setStepCount(std::int32_t n) { stepCount = n; }
+void FigureState::setStepCount(std::int32_t n) {
+    stepCount = n;
+}
 
-void FigureState::holdMarker(Shape* marker) { snapMarker = marker; }
+void FigureState::holdMarker(Shape* marker) {
+    snapMarker = marker;
+}

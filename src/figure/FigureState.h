@@ -47,8 +47,8 @@ public:
 
     // The seven steps.
     void reset();
-    void recordVertex(TPointRec p);    // precondition: !pointsFull()
-    void closeOpenLine(TPointRec p);   // p becomes the current point
+    void recordVertex(TPointRec p);  // precondition: !pointsFull()
+    void closeOpenLine(TPointRec p); // p becomes the current point
     void moveCurrentPoint(TPointRec p);
     void setStartPoint(TPointRec p);
     void setStepCount(std::int32_t n);

@@ -1,7 +1,6 @@
 #include "figure/FigureState.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace {

@@ -1,7 +1,6 @@
 #include "figure/PointPlacing.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 
