@@ -1,6 +1,7 @@
 #include "window/Main.h"
 
 #include "figure/PointPlacing.h"
+#include "figure/SnapMarker.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/qt/LabelSize.h"
@@ -82,6 +83,7 @@ TForm1::TForm1() {
     // Bound only now, so that setting the scroll bar up raised no change.
     Image1->setOnMouseDown(std::bind_front(&TForm1::Image1MouseDown, this));
     Image1->setOnMouseMove(std::bind_front(&TForm1::Image1MouseMove, this));
+    shape1MouseDown = std::bind_front(&TForm1::Shape1MouseDown, this); // for each new marker
     connect(Button3, &QPushButton::clicked, this, repaintingAfter([this] { Button3Click(); }));
     connect(ScrollBar1, &QScrollBar::valueChanged, this,
             repaintingAfter([this] { ScrollBar1Change(); }));
@@ -100,9 +102,14 @@ void TForm1::Image1MouseDown(Control* /*sender*/, MouseButton button, ShiftState
     placePoint(figureState, Image1->canvas(), button, x, y);
 }
 
-void TForm1::Image1MouseMove(Control* /*sender*/, ShiftState /*shift*/, std::int32_t /*x*/,
-                             std::int32_t /*y*/) {
-    // The snap marker will follow the pointer here.
+void TForm1::Image1MouseMove(Control* /*sender*/, ShiftState /*shift*/, std::int32_t x,
+                             std::int32_t y) {
+    trackSnapMarker(figureState, form(), *Image1, shape1MouseDown, x, y);
+}
+
+void TForm1::Shape1MouseDown(Control* /*sender*/, MouseButton button, ShiftState /*shift*/,
+                             std::int32_t /*x*/, std::int32_t /*y*/) {
+    pressSnapMarker(figureState, Image1->canvas(), *Image1, button);
 }
 
 void TForm1::Button3Click() {

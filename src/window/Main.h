@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figure/FigureState.h"
+#include "platform/Control.h"
 #include "platform/Mouse.h"
 #include "platform/qt/FormWindow.h"
 
@@ -35,9 +36,15 @@ public:
     void Image1MouseDown(Control* sender, MouseButton button, ShiftState shift, std::int32_t x,
                          std::int32_t y);
     void Image1MouseMove(Control* sender, ShiftState shift, std::int32_t x, std::int32_t y);
+    void Shape1MouseDown(Control* sender, MouseButton button, ShiftState shift, std::int32_t x,
+                         std::int32_t y);
     void Button3Click();
     void ScrollBar1Change();
     void FormKeyPress(char32_t key);
+
+private:
+    // The snap marker's press handler, bound to each marker as it is created.
+    MouseDownHandler shape1MouseDown;
 };
 
 extern TForm1* Form1;
