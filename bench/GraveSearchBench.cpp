@@ -1,0 +1,179 @@
+// The grave search at its largest, against a QPainter baseline and a memory-fill floor.
+//
+// Workload: the figure (100, 780), (1300, 780), (700, 90), start (500, 500), StepCount 999999
+// on the program's 1409 x 817 drawing area: one million lines, about 278 million pixels.
+
+#include "search/GraveSearch.h"
+#include "search/GraveWalk.h"
+#include "search/Pcg32.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t Width = 1409;
+constexpr std::int32_t Height = 817;
+constexpr std::uint64_t Seed = 20240601;
+
+std::unique_ptr<FigureState> benchmarkFigure() {
+    auto figure = std::make_unique<FigureState>();
+    figure->recordVertex({100, 780});
+    figure->recordVertex({1300, 780});
+    figure->recordVertex({700, 90});
+    figure->setStartPoint({500, 500});
+    figure->setStepCount(999999);
+    return figure;
+}
+
+// Counts the pixels a walk paints: a line paints max(|dx|, |dy|) of them.
+struct PixelCounter {
+    void moveTo(std::int32_t x, std::int32_t y) {
+        penX = x;
+        penY = y;
+    }
+    void lineTo(std::int32_t x, std::int32_t y) {
+        pixels += std::max(std::abs(std::int64_t{x} - penX), std::abs(std::int64_t{y} - penY));
+        moveTo(x, y);
+    }
+    std::int32_t penX = 0;
+    std::int32_t penY = 0;
+    std::int64_t pixels = 0;
+};
+
+// The walk drawn the way a Qt program would: QPainter::drawLine from the pen position.
+struct PainterSurface {
+    void moveTo(std::int32_t x, std::int32_t y) { pen = QPoint(x, y); }
+    void lineTo(std::int32_t x, std::int32_t y) {
+        const QPoint target(x, y);
+        painter.drawLine(pen, target);
+        pen = target;
+    }
+    QPainter& painter;
+    QPoint pen;
+};
+
+// The pixels of the seeded walk; a search seeded from the clock paints within a fraction of a
+// percent of this.
+std::int64_t walkPixels() {
+    static const std::int64_t pixels = [] {
+        PixelCounter counter;
+        Pcg32 random(Seed);
+        walkGrave(*benchmarkFigure(), counter, random);
+        return counter.pixels;
+    }();
+    return pixels;
+}
+
+void countPixels(benchmark::State& state) {
+    const auto pixels = static_cast<double>(walkPixels());
+    state.counters["pixels"] = pixels;
+    state.counters["ns_per_pixel"] = benchmark::Counter(
+        pixels * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The program's own search, end to end: reseeding, choices, half-ways, drawing.
+void GraveSearch(benchmark::State& state) {
+    const auto figure = benchmarkFigure();
+    DrawingSurface surface(Width, Height);
+    for (auto _ : state) {
+        searchGrave(*figure, surface);
+        benchmark::DoNotOptimize(surface.bits());
+        benchmark::ClobberMemory();
+    }
+    countPixels(state);
+}
+
+// The same walk drawn with QPainter on a QImage: cosmetic pen, no antialiasing.
+void QPainterWalk(benchmark::State& state) {
+    const auto figure = benchmarkFigure();
+    QImage image(Width, Height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        QPen pen(Qt::black, 1);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        PainterSurface surface{painter, {}};
+        Pcg32 random(Seed);
+        walkGrave(*figure, surface, random);
+    }
+    countPixels(state);
+}
+
+// The floor: as many 32-bit pixels as the walk paints, filled in memory order, over and over
+// the same bitmap.
+void PixelFloor(benchmark::State& state) {
+    std::vector<std::uint32_t> bitmap(std::size_t{Width} * Height, 0xFFFFFFFF);
+    for (auto _ : state) {
+        for (std::int64_t left = walkPixels(); left > 0;) {
+            const auto count = static_cast<std::size_t>(
+                std::min<std::int64_t>(left, static_cast<std::int64_t>(bitmap.size())));
+            for (std::size_t i = 0; i < count; ++i) {
+                bitmap[i] = 0xFF000000;
+            }
+            left -= static_cast<std::int64_t>(count);
+        }
+        benchmark::DoNotOptimize(bitmap.data());
+        benchmark::ClobberMemory();
+    }
+    countPixels(state);
+}
+
+BENCHMARK(GraveSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(QPainterWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(PixelFloor)->Unit(benchmark::kMillisecond);
+
+// The console table, followed by the ratios of the three.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (!run.error_occurred) {
+                milliseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto search = milliseconds.find("GraveSearch");
+        if (search == milliseconds.end()) {
+            return;
+        }
+        if (const auto painter = milliseconds.find("QPainterWalk"); painter != milliseconds.end()) {
+            std::printf("search is %.1fx faster than QPainter (target: at least 20x)\n",
+                        painter->second / search->second);
+        }
+        if (const auto floor = milliseconds.find("PixelFloor"); floor != milliseconds.end()) {
+            std::printf("search takes %.2fx the floor (target: at most 1.4x)\n",
+                        search->second / floor->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> milliseconds;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
