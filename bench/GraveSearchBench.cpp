@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -77,8 +78,8 @@ std::int64_t walkPixels() {
 void countPixels(benchmark::State& state) {
     const auto pixels = static_cast<double>(walkPixels());
     state.counters["pixels"] = pixels;
-    state.counters["ns_per_pixel"] = benchmark::Counter(
-        pixels * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_pixel"] = benchmark::Counter(
+        pixels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The program's own search, end to end: reseeding, choices, half-ways, drawing.
@@ -133,12 +134,13 @@ BENCHMARK(GraveSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(QPainterWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(PixelFloor)->Unit(benchmark::kMillisecond);
 
-// The console table, followed by the ratios of the three.
-class RatioReporter : public benchmark::ConsoleReporter {
+// The console table, followed by a summary: milliseconds, nanoseconds per pixel and the
+// ratios to the search.
+class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (!run.error_occurred) {
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
                 milliseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
             }
         }
@@ -147,17 +149,31 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
+        std::ostream& out = GetOutputStream();
+        char line[160];
+        out << "\n" << walkPixels() << " pixels\n";
+        for (const auto& [name, ms] : milliseconds) {
+            std::snprintf(line, sizeof line, "%-14s %9.1f ms %7.3f ns/pixel\n", name.c_str(), ms,
+                          ms * 1e6 / static_cast<double>(walkPixels()));
+            out << line;
+        }
         const auto search = milliseconds.find("GraveSearch");
+        const auto painter = milliseconds.find("QPainterWalk");
+        const auto floor = milliseconds.find("PixelFloor");
         if (search == milliseconds.end()) {
             return;
         }
-        if (const auto painter = milliseconds.find("QPainterWalk"); painter != milliseconds.end()) {
-            std::printf("search is %.1fx faster than QPainter (target: at least 20x)\n",
-                        painter->second / search->second);
+        if (painter != milliseconds.end()) {
+            std::snprintf(line, sizeof line,
+                          "search vs QPainterWalk: %.1fx faster (target: at least 20x)\n",
+                          painter->second / search->second);
+            out << line;
         }
-        if (const auto floor = milliseconds.find("PixelFloor"); floor != milliseconds.end()) {
-            std::printf("search takes %.2fx the floor (target: at most 1.4x)\n",
-                        search->second / floor->second);
+        if (floor != milliseconds.end()) {
+            std::snprintf(line, sizeof line,
+                          "search vs PixelFloor: %.2fx its time (target: at most 1.4x)\n",
+                          search->second / floor->second);
+            out << line;
         }
     }
 
@@ -172,7 +188,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    RatioReporter reporter;
+    SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

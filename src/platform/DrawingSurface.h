@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 // A rectangle of pixels, right and bottom exclusive.
@@ -62,5 +63,8 @@ private:
     std::int64_t fastLength;
     std::int32_t penPosX = 0;
     std::int32_t penPosY = 0;
-    PixelRect damage;
+    static constexpr PixelRect NoDamage{
+        std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(),
+        std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min()};
+    PixelRect damage = NoDamage;
 };

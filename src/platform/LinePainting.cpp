@@ -45,84 +45,105 @@ void paintRun(std::uint8_t* p, std::int64_t count) {
     }
 }
 
-// An x-major line paints its pixels in runs, one run per row. Pixel i of row j lies at
-// rowOrigin(j) + Dir * i, Dir being the line's x direction, and row j >= 1 starts at
-// i_j = ceil((2j - 1) length / (2 rise)), the first i with q(i) >= j.
+// An x-major line paints its pixels in runs, one run per row; row j >= 1 of the line starts
+// at pixel i_j = ceil((2j - 1) length / (2 rise)), the first i with q(i) >= j.
 //
 // The row starts are walked in 32.32 fixed point as (2j - 1) g with g = length / (2 rise)
 // rounded down. That stays below the exact value by less than (2j - 1) / 2^32, which for
 // j <= rise <= 32767 is under 1 / (2 rise); the exact value is a multiple of 1 / (2 rise), so
-// its ceiling comes out unchanged. The walk yields Dir * i_j: the ceiling for Dir = 1, the
-// floor of the negated value for Dir = -1.
-template <int Dir> std::int64_t rowStartWalk(std::int64_t g, std::int64_t row) {
-    const std::int64_t scaled = (2 * row - 1) * g;
-    return Dir > 0 ? scaled + (One - 1) : -scaled;
-}
-
-// Paints pixels from .. to - 1 of one row.
+// its ceiling comes out unchanged. The walk yields Dir * i_j, Dir being the line's x direction:
+// the ceiling for Dir = 1, the floor of the negated value for Dir = -1.
+//
+// The walk is packed with the row: the upper half holds the memory offset of the row's start
+// pixel, and a row further adds one row of memory and 2 g.
 template <int Dir>
-void paintRowPart(std::uint8_t* pixels, std::ptrdiff_t rowOrigin, std::int64_t from,
-                  std::int64_t to) {
-    const std::ptrdiff_t left = Dir > 0 ? rowOrigin + from : rowOrigin - (to - 1);
-    paintRun(pixels + left, to - from);
+std::uint64_t packedRowStart(const LineSpan& span, std::int64_t g, std::int64_t row) {
+    const std::ptrdiff_t rowOrigin =
+        span.firstOffset - Dir * span.first + (row - span.minorFirst) * span.minorStep;
+    const std::int64_t scaled = (2 * row - 1) * g;
+    const std::int64_t walk = Dir > 0 ? scaled + (One - 1) : -scaled;
+    return (static_cast<std::uint64_t>(rowOrigin) << 32) + static_cast<std::uint64_t>(walk);
 }
 
-// Paints rows whole runs, each Width to 2 Width pixels long (any length for Width 0), the first
-// starting at Dir * i = start; walk is the row-start walk at that row.
+// Paints the run of a row from the pixel at offset from up to the one at offset to, not
+// included, in the line's direction.
+template <int Dir>
+void paintRunBetween(std::uint8_t* pixels, std::ptrdiff_t from, std::ptrdiff_t to) {
+    paintRun(pixels + (Dir > 0 ? from : to + 1), Dir > 0 ? to - from : from - to);
+}
+
+// The same with two stores of Size pixels, for runs of Size to 2 Size pixels.
+template <int Dir, std::size_t Size>
+void paintPairBetween(std::uint8_t* pixels, std::ptrdiff_t from, std::ptrdiff_t to) {
+    constexpr auto size = static_cast<std::ptrdiff_t>(Size);
+    paintBytes<Size>(pixels + (Dir > 0 ? from : to + 1));
+    paintBytes<Size>(pixels + (Dir > 0 ? to : from + 1) - size);
+}
+
+// Paints a multi-row x-major line whose shortest whole run floor(length / rise) lies in
+// [Width, 2 Width) (32 or more for Width 0); whole runs are that or one pixel longer.
+//
+// The first and last rows hold part runs. On an unclipped line these are
+// ceil(length / (2 rise)) and floor(length / (2 rise)) long, or for Width 1 one pixel and
+// floor(3 length / (2 rise)): from Width / 2 to Width, or 1 to 2, so two stores of half the
+// width paint them. A clipped line's part runs can have any length.
 template <int Dir, std::size_t Width>
-void paintWholeRows(std::uint8_t* pixels, std::ptrdiff_t rowOrigin, std::ptrdiff_t rowStep,
-                    std::int64_t start, std::int64_t walk, std::int64_t walkStep,
-                    std::int64_t rows) {
-    for (std::int64_t n = 0; n < rows; ++n) {
-        walk += walkStep;
-        const std::int64_t next = walk >> 32;
-        const std::ptrdiff_t left = rowOrigin + (Dir > 0 ? start : next + 1);
-        const std::ptrdiff_t end = rowOrigin + (Dir > 0 ? next : start + 1);
-        if constexpr (Width == 0) {
-            paintRun(pixels + left, end - left);
+void paintRows(std::uint8_t* pixels, const LineSpan& span, std::int64_t g) {
+    constexpr std::size_t Half = Width > 1 ? Width / 2 : 1;
+    const bool unclipped = span.first == 0 && span.last == span.length - 1;
+    const auto paintPart = [pixels, unclipped](std::ptrdiff_t from, std::ptrdiff_t to) {
+        if (Width != 0 && unclipped) {
+            paintPairBetween<Dir, Half>(pixels, from, to);
         } else {
-            paintBytes<Width>(pixels + left);
-            paintBytes<Width>(pixels + end - Width);
+            paintRunBetween<Dir>(pixels, from, to);
         }
-        rowOrigin += rowStep;
+    };
+
+    const std::ptrdiff_t rowStep = span.minorStep;
+    const std::ptrdiff_t lastOffset = span.firstOffset + Dir * (span.last - span.first) +
+                                      (span.minorLast - span.minorFirst) * rowStep;
+    const std::uint64_t packedStep =
+        (static_cast<std::uint64_t>(rowStep) << 32) + static_cast<std::uint64_t>(Dir * 2 * g);
+    std::uint64_t packed = packedRowStart<Dir>(span, g, span.minorFirst + 1);
+    const std::uint64_t packedLast = packedRowStart<Dir>(span, g, span.minorLast);
+
+    auto start = static_cast<std::ptrdiff_t>(packed >> 32);
+    paintPart(span.firstOffset, start - rowStep);
+    while (packed != packedLast) {
+        packed += packedStep;
+        const auto next = static_cast<std::ptrdiff_t>(packed >> 32);
+        if constexpr (Width == 0) {
+            paintRunBetween<Dir>(pixels, start, next - rowStep);
+        } else {
+            paintPairBetween<Dir, Width>(pixels, start, next - rowStep);
+        }
         start = next;
     }
+    paintPart(start, lastOffset + Dir);
 }
 
 template <int Dir> void paintXMajor(std::uint8_t* pixels, const LineSpan& span) {
-    std::ptrdiff_t rowOrigin = span.firstOffset - Dir * span.first;
     if (span.minorFirst == span.minorLast) {
-        paintRowPart<Dir>(pixels, rowOrigin, span.first, span.last + 1);
+        paintRunBetween<Dir>(pixels, span.firstOffset,
+                             span.firstOffset + Dir * (span.last + 1 - span.first));
         return;
     }
-    const std::int64_t g = static_cast<std::int64_t>(
-        (static_cast<std::uint64_t>(span.length) << 31) / static_cast<std::uint64_t>(span.rise));
-    const std::int64_t walkStep = Dir * 2 * g;
-    std::int64_t walk = rowStartWalk<Dir>(g, span.minorFirst + 1);
-    std::int64_t start = walk >> 32;
-    paintRowPart<Dir>(pixels, rowOrigin, span.first, Dir * start);
-    rowOrigin += span.minorStep;
-
-    // Whole rows are floor(length / rise) or one pixel longer.
-    const std::int64_t wholeRows = span.minorLast - span.minorFirst - 1;
+    const auto g = static_cast<std::int64_t>((static_cast<std::uint64_t>(span.length) << 31) /
+                                             static_cast<std::uint64_t>(span.rise));
     const std::int64_t shortest = g >> 31;
-    const std::ptrdiff_t step = span.minorStep;
     if (shortest >= 32) {
-        paintWholeRows<Dir, 0>(pixels, rowOrigin, step, start, walk, walkStep, wholeRows);
+        paintRows<Dir, 0>(pixels, span, g);
     } else if (shortest >= 16) {
-        paintWholeRows<Dir, 16>(pixels, rowOrigin, step, start, walk, walkStep, wholeRows);
+        paintRows<Dir, 16>(pixels, span, g);
     } else if (shortest >= 8) {
-        paintWholeRows<Dir, 8>(pixels, rowOrigin, step, start, walk, walkStep, wholeRows);
+        paintRows<Dir, 8>(pixels, span, g);
     } else if (shortest >= 4) {
-        paintWholeRows<Dir, 4>(pixels, rowOrigin, step, start, walk, walkStep, wholeRows);
+        paintRows<Dir, 4>(pixels, span, g);
     } else if (shortest >= 2) {
-        paintWholeRows<Dir, 2>(pixels, rowOrigin, step, start, walk, walkStep, wholeRows);
+        paintRows<Dir, 2>(pixels, span, g);
     } else {
-        paintWholeRows<Dir, 1>(pixels, rowOrigin, step, start, walk, walkStep, wholeRows);
+        paintRows<Dir, 1>(pixels, span, g);
     }
-    walk += wholeRows * walkStep;
-    rowOrigin += wholeRows * step;
-    paintRowPart<Dir>(pixels, rowOrigin, Dir * (walk >> 32), span.last + 1);
 }
 
 // Paints count pixels along a packed 32.32 walk: the upper half is the pixel's memory offset,
