@@ -45,6 +45,83 @@ void paintRun(std::uint8_t* p, std::int64_t count) {
     }
 }
 
+// Calls paint(n, walk) for n = 0 .. count - 1, walk advancing by walkStep, in blocks of eight.
+// The final block ends at the last pixel and may paint a few pixels twice.
+template <typename Paint>
+void walkInBlocks(std::uint64_t walk, std::uint64_t walkStep, std::int64_t count, Paint paint) {
+    constexpr std::int64_t Block = 8;
+    if (count < Block) {
+        for (std::int64_t n = 0; n < count; ++n) {
+            paint(n, walk);
+            walk += walkStep;
+        }
+        return;
+    }
+    const auto paintBlock = [walkStep, &paint](std::int64_t from, std::uint64_t at) {
+#pragma GCC unroll 8
+        for (std::int64_t n = 0; n < Block; ++n) {
+            paint(from + n, at);
+            at += walkStep;
+        }
+    };
+    const std::uint64_t start = walk;
+    for (std::int64_t done = 0; done < count - Block; done += Block) {
+        paintBlock(done, walk);
+        walk += Block * walkStep;
+    }
+    paintBlock(count - Block, start + static_cast<std::uint64_t>(count - Block) * walkStep);
+}
+
+// The minor offset pixel by pixel: a walk of i step + 1/2 in 32.32 fixed point, step being
+// rise / length rounded up, whose floor is q(i). The walk exceeds the exact
+// (2 i rise + length) / (2 length) by less than i / 2^32, under 1 / (2 length) for
+// length <= 46340, and the exact value is a multiple of 1 / (2 length), so the floor is
+// unchanged. Given here are the step and the fraction at the span's first pixel.
+struct MinorWalk {
+    std::uint64_t step;
+    std::uint64_t fraction;
+};
+
+MinorWalk minorWalk(const LineSpan& span) {
+    const auto length = static_cast<std::uint64_t>(span.length);
+    const std::uint64_t step =
+        ((static_cast<std::uint64_t>(span.rise) << 32) + length - 1) / length;
+    const std::uint64_t position = static_cast<std::uint64_t>(span.first) * step + One / 2;
+    assert(static_cast<std::int64_t>(position >> 32) == span.minorFirst);
+    return {step, position & (One - 1)};
+}
+
+// A y-major line packs the minor walk with its pixel's memory offset in the upper half, so
+// that the fraction's carry moves to the next column. For a leftward line the fraction runs
+// downwards from 1 - 2^-32, so that its borrow moves the offset left.
+void paintYMajor(std::uint8_t* pixels, const LineSpan& span) {
+    const MinorWalk minor = minorWalk(span);
+    const std::uint64_t offset = static_cast<std::uint64_t>(span.firstOffset) << 32;
+    const std::uint64_t rowStep = static_cast<std::uint64_t>(span.majorStep) << 32;
+    const auto paint = [pixels](std::int64_t, std::uint64_t at) {
+        pixels[at >> 32] = DrawingSurface::Black;
+    };
+    const std::int64_t count = span.last - span.first + 1;
+    if (span.minorStep > 0) {
+        walkInBlocks(offset + minor.fraction, rowStep + minor.step, count, paint);
+    } else {
+        walkInBlocks(offset + (One - 1 - minor.fraction), rowStep - minor.step, count, paint);
+    }
+}
+
+// An x-major line rising more than half its length has runs of one or two pixels, which are
+// quicker to paint pixel by pixel: the minor walk counts the rows from the first pixel.
+template <int Dir> void paintXMajorPixels(std::uint8_t* pixels, const LineSpan& span) {
+    const MinorWalk minor = minorWalk(span);
+    std::uint8_t* const first = pixels + span.firstOffset;
+    const std::ptrdiff_t rowStep = span.minorStep;
+    walkInBlocks(minor.fraction, minor.step, span.last - span.first + 1,
+                 [first, rowStep](std::int64_t n, std::uint64_t at) {
+                     first[Dir * n + static_cast<std::ptrdiff_t>(at >> 32) * rowStep] =
+                         DrawingSurface::Black;
+                 });
+}
+
 // An x-major line paints its pixels in runs, one run per row; row j >= 1 of the line starts
 // at pixel i_j = ceil((2j - 1) length / (2 rise)), the first i with q(i) >= j.
 //
@@ -81,22 +158,23 @@ void paintPairBetween(std::uint8_t* pixels, std::ptrdiff_t from, std::ptrdiff_t 
 }
 
 // Paints a multi-row x-major line whose shortest whole run floor(length / rise) lies in
-// [Width, 2 Width) (32 or more for Width 0); whole runs are that or one pixel longer.
+// [Width, 2 Width) (32 or more for Width 0), Width >= 2; whole runs are that or one pixel
+// longer.
 //
 // The first and last rows hold part runs. On an unclipped line these are
-// ceil(length / (2 rise)) and floor(length / (2 rise)) long, or for Width 1 one pixel and
-// floor(3 length / (2 rise)): from Width / 2 to Width, or 1 to 2, so two stores of half the
-// width paint them. A clipped line's part runs can have any length.
+// ceil(length / (2 rise)) and floor(length / (2 rise)) long, from Width / 2 to Width, so two
+// stores of half the width paint them. A clipped line's part runs can have any length.
 template <int Dir, std::size_t Width>
 void paintRows(std::uint8_t* pixels, const LineSpan& span, std::int64_t g) {
-    constexpr std::size_t Half = Width > 1 ? Width / 2 : 1;
     const bool unclipped = span.first == 0 && span.last == span.length - 1;
     const auto paintPart = [pixels, unclipped](std::ptrdiff_t from, std::ptrdiff_t to) {
-        if (Width != 0 && unclipped) {
-            paintPairBetween<Dir, Half>(pixels, from, to);
-        } else {
-            paintRunBetween<Dir>(pixels, from, to);
+        if constexpr (Width != 0) {
+            if (unclipped) {
+                paintPairBetween<Dir, Width / 2>(pixels, from, to);
+                return;
+            }
         }
+        paintRunBetween<Dir>(pixels, from, to);
     };
 
     const std::ptrdiff_t rowStep = span.minorStep;
@@ -128,6 +206,10 @@ template <int Dir> void paintXMajor(std::uint8_t* pixels, const LineSpan& span) 
                              span.firstOffset + Dir * (span.last + 1 - span.first));
         return;
     }
+    if (span.length < 2 * span.rise) {
+        paintXMajorPixels<Dir>(pixels, span);
+        return;
+    }
     const auto g = static_cast<std::int64_t>((static_cast<std::uint64_t>(span.length) << 31) /
                                              static_cast<std::uint64_t>(span.rise));
     const std::int64_t shortest = g >> 31;
@@ -139,60 +221,8 @@ template <int Dir> void paintXMajor(std::uint8_t* pixels, const LineSpan& span) 
         paintRows<Dir, 8>(pixels, span, g);
     } else if (shortest >= 4) {
         paintRows<Dir, 4>(pixels, span, g);
-    } else if (shortest >= 2) {
+    } else {
         paintRows<Dir, 2>(pixels, span, g);
-    } else {
-        paintRows<Dir, 1>(pixels, span, g);
-    }
-}
-
-// Paints count pixels along a packed 32.32 walk: the upper half is the pixel's memory offset,
-// the lower half the fraction of the minor step so far, whose carry moves to the next column.
-// The final block of eight ends at the last pixel and may paint a few pixels twice.
-void paintPackedWalk(std::uint8_t* pixels, std::uint64_t walk, std::uint64_t walkStep,
-                     std::int64_t count) {
-    constexpr std::int64_t Block = 8;
-    if (count < Block) {
-        for (std::int64_t n = 0; n < count; ++n) {
-            pixels[walk >> 32] = DrawingSurface::Black;
-            walk += walkStep;
-        }
-        return;
-    }
-    const auto paintBlock = [pixels, walkStep](std::uint64_t at) {
-#pragma GCC unroll 8
-        for (std::int64_t n = 0; n < Block; ++n) {
-            pixels[at >> 32] = DrawingSurface::Black;
-            at += walkStep;
-        }
-    };
-    const std::uint64_t start = walk;
-    for (std::int64_t done = 0; done < count - Block; done += Block) {
-        paintBlock(walk);
-        walk += Block * walkStep;
-    }
-    paintBlock(start + static_cast<std::uint64_t>(count - Block) * walkStep);
-}
-
-// A y-major line walks i step + 1/2 in 32.32 fixed point, step being rise / length rounded up,
-// and q(i) is its floor: the walk exceeds the exact (2 i rise + length) / (2 length) by less
-// than i / 2^32, under 1 / (2 length) for length <= 46340, and the exact value is a multiple of
-// 1 / (2 length), so the floor is unchanged. For a leftward line the fraction runs downwards
-// from 1 - 2^-32, so that its borrow moves the offset left.
-void paintYMajor(std::uint8_t* pixels, const LineSpan& span) {
-    const auto length = static_cast<std::uint64_t>(span.length);
-    const std::uint64_t step =
-        ((static_cast<std::uint64_t>(span.rise) << 32) + length - 1) / length;
-    const std::uint64_t position = static_cast<std::uint64_t>(span.first) * step + One / 2;
-    assert(static_cast<std::int64_t>(position >> 32) == span.minorFirst);
-    const std::uint64_t fraction = position & (One - 1);
-    const std::uint64_t offset = static_cast<std::uint64_t>(span.firstOffset) << 32;
-    const std::uint64_t rowStep = static_cast<std::uint64_t>(span.majorStep) << 32;
-    if (span.minorStep > 0) {
-        paintPackedWalk(pixels, offset + fraction, rowStep + step, span.last - span.first + 1);
-    } else {
-        paintPackedWalk(pixels, offset + (One - 1 - fraction), rowStep - step,
-                        span.last - span.first + 1);
     }
 }
 
