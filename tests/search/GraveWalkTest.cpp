@@ -5,10 +5,12 @@
 #include "platform/DrawingSurface.h"
 #include "search/Pcg32.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -101,10 +103,9 @@ protected:
 TEST_F(GraveWalk, StepCountZeroDrawsOneLineFromTheStartToThePointAfterTwoJumps) {
     const TPointRec vertices[] = {{100, 780}, {1300, 780}, {700, 90}};
     const std::uint32_t words[] = {ChooseFirst, ChooseSecond, ChooseThird};
+    figure({vertices[0], vertices[1], vertices[2]}, {500, 501}, 0);
     for (int k = 0; k < 3; ++k) {
-        *state = FigureState{};
         recorder = {};
-        figure({vertices[0], vertices[1], vertices[2]}, {500, 501}, 0);
         ScriptedWords random({words[k]});
         walkGrave(*state, recorder, random);
         EXPECT_EQ(recorder.segments, expectedWalk({500, 501}, vertices[0], {vertices[k]}))
