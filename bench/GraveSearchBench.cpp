@@ -130,17 +130,35 @@ void PixelFloor(benchmark::State& state) {
     countPixels(state);
 }
 
-BENCHMARK(GraveSearch)->Unit(benchmark::kMillisecond);
-BENCHMARK(QPainterWalk)->Unit(benchmark::kMillisecond);
-BENCHMARK(PixelFloor)->Unit(benchmark::kMillisecond);
+// Repeated, as the machine is shared: the summary takes the medians.
+double smallest(const std::vector<double>& values) {
+    return *std::min_element(values.begin(), values.end());
+}
 
-// The console table, followed by a summary: milliseconds, nanoseconds per pixel and the
-// ratios to the search.
+BENCHMARK(GraveSearch)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", smallest)
+    ->ReportAggregatesOnly();
+BENCHMARK(QPainterWalk)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ComputeStatistics("min", smallest)
+    ->ReportAggregatesOnly();
+BENCHMARK(PixelFloor)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", smallest)
+    ->ReportAggregatesOnly();
+
+// The console table, followed by a summary of the medians: milliseconds, nanoseconds per pixel
+// and the ratios of the search to the other two.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
+            if (!run.error_occurred &&
+                (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")) {
                 milliseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
             }
         }
