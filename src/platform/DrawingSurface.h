@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 // A rectangle of pixels, right and bottom exclusive.
@@ -51,13 +52,19 @@ public:
     PixelRect takeDamage();
 
 private:
+    bool contains(std::int32_t x, std::int32_t y) const;
     void drawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
     void addDamage(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
 
     std::int32_t surfaceWidth;
     std::int32_t surfaceHeight;
     std::vector<std::uint8_t> pixels;
+    // Lines up to this length take the fast painter; it needs pixel offsets below 2^32.
+    std::int64_t fastLength;
     std::int32_t penPosX = 0;
     std::int32_t penPosY = 0;
-    PixelRect damage;
+    static constexpr PixelRect NoDamage{
+        std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(),
+        std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min()};
+    PixelRect damage = NoDamage;
 };

@@ -1,6 +1,9 @@
 #include "platform/DrawingSurface.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
@@ -123,25 +126,155 @@ TEST(DrawingSurface, ExtremeEndpointsAreClippedSafely) {
                                 "...#.\n");
 }
 
-TEST(DrawingSurface, MatchesTheReferenceOnRandomLinesInAndAroundTheBitmap) {
-    constexpr std::int32_t width = 37;
-    constexpr std::int32_t height = 23;
-    std::mt19937 random(12345);
-    std::uniform_int_distribution<std::int32_t> coordinate(-60, 100);
-    for (int round = 0; round < 200; ++round) {
-        std::vector<Segment> segments;
-        DrawingSurface surface(width, height);
-        for (int n = 0; n < 8; ++n) {
-            const Segment s{coordinate(random), coordinate(random), coordinate(random),
-                            coordinate(random)};
-            surface.moveTo(s.x0, s.y0);
-            surface.lineTo(s.x1, s.y1);
-            segments.push_back(s);
+// Lines of one kind, made at random for a bitmap of the given size.
+struct LineFamily {
+    const char* name;
+    std::int32_t width;
+    std::int32_t height;
+    int rounds; // of eight lines each
+    Segment (*make)(std::mt19937& random, std::int32_t width, std::int32_t height);
+};
+
+std::int32_t uniform(std::mt19937& random, std::int32_t low, std::int32_t high) {
+    return std::uniform_int_distribution<std::int32_t>(low, high)(random);
+}
+
+// A start point in or near the bitmap, so that lines from it may leave it.
+std::int32_t nearby(std::mt19937& random, std::int32_t size) {
+    return uniform(random, -size / 4, size + size / 4);
+}
+
+// A line from (x0, y0) up to major pixels long along one axis and 1 to 1/80 of that along the
+// other, in any direction.
+Segment sloped(std::mt19937& random, std::int32_t x0, std::int32_t y0, std::int32_t major,
+               bool xMajor) {
+    const std::int32_t along = uniform(random, -major, major);
+    const std::int32_t across = along / uniform(random, 1, 80) * (uniform(random, 0, 1) * 2 - 1);
+    return xMajor ? Segment{x0, y0, x0 + along, y0 + across}
+                  : Segment{x0, y0, x0 + across, y0 + along};
+}
+
+const LineFamily lineFamilies[] = {
+    {"anywhere in and around", 160, 90, 150,
+     [](std::mt19937& r, std::int32_t w, std::int32_t h) {
+         return Segment{uniform(r, -w / 2, w * 3 / 2), uniform(r, -h / 2, h * 3 / 2),
+                        uniform(r, -w / 2, w * 3 / 2), uniform(r, -h / 2, h * 3 / 2)};
+     }},
+    {"shallow, every run length", 160, 90, 150,
+     [](std::mt19937& r, std::int32_t w, std::int32_t h) {
+         return sloped(r, nearby(r, w), nearby(r, h), 2 * w, true);
+     }},
+    {"steep", 90, 160, 150,
+     [](std::mt19937& r, std::int32_t w, std::int32_t h) {
+         return sloped(r, nearby(r, w), nearby(r, h), 2 * h, false);
+     }},
+    {"diagonal", 160, 90, 150,
+     [](std::mt19937& r, std::int32_t w, std::int32_t h) {
+         const std::int32_t x0 = nearby(r, w);
+         const std::int32_t y0 = nearby(r, h);
+         const std::int32_t d = uniform(r, -w, w);
+         return Segment{x0, y0, x0 + d, y0 + d * (uniform(r, 0, 1) * 2 - 1)};
+     }},
+    {"axis-parallel", 160, 90, 150,
+     [](std::mt19937& r, std::int32_t w, std::int32_t h) {
+         const std::int32_t x0 = nearby(r, w);
+         const std::int32_t y0 = nearby(r, h);
+         return uniform(r, 0, 1) == 0 ? Segment{x0, y0, nearby(r, w), y0}
+                                      : Segment{x0, y0, x0, nearby(r, h)};
+     }},
+    {"zero-length", 160, 90, 150,
+     [](std::mt19937& r, std::int32_t w, std::int32_t h) {
+         const std::int32_t x = nearby(r, w);
+         const std::int32_t y = nearby(r, h);
+         return Segment{x, y, x, y};
+     }},
+    {"wholly off the bitmap", 160, 90, 150,
+     [](std::mt19937& r, std::int32_t w, std::int32_t h) {
+         switch (uniform(r, 0, 3)) {
+         case 0:
+             return Segment{uniform(r, -w, -1), nearby(r, h), uniform(r, -w, -1), nearby(r, h)};
+         case 1:
+             return Segment{uniform(r, w, 2 * w), nearby(r, h), uniform(r, w, 2 * w), nearby(r, h)};
+         case 2:
+             return Segment{nearby(r, w), uniform(r, -h, -1), nearby(r, w), uniform(r, -h, -1)};
+         default:
+             return Segment{nearby(r, w), uniform(r, h, 2 * h), nearby(r, w), uniform(r, h, 2 * h)};
+         }
+     }},
+    {"long, inside the program's bitmap", 1409, 817, 30,
+     [](std::mt19937& r, std::int32_t w, std::int32_t h) {
+         return Segment{uniform(r, 0, w - 1), uniform(r, 0, h - 1), uniform(r, 0, w - 1),
+                        uniform(r, 0, h - 1)};
+     }},
+    {"far beyond, through the bitmap", 160, 90, 40,
+     [](std::mt19937& r, std::int32_t w, std::int32_t h) {
+         // Mirrored through a point inside, so that the line crosses the bitmap.
+         const std::int32_t cx = uniform(r, 0, w - 1);
+         const std::int32_t cy = uniform(r, 0, h - 1);
+         const std::int32_t x0 = uniform(r, -70000, 70000);
+         const std::int32_t y0 = uniform(r, -70000, 70000);
+         return Segment{x0, y0, 2 * cx - x0, 2 * cy - y0};
+     }},
+};
+
+// The smallest rectangle holding every black pixel of a bitmap.
+PixelRect blackBounds(std::int32_t width, std::int32_t height,
+                      const std::vector<std::uint8_t>& bitmap) {
+    PixelRect bounds{width, height, 0, 0};
+    for (std::int32_t y = 0; y < height; ++y) {
+        for (std::int32_t x = 0; x < width; ++x) {
+            if (bitmap[static_cast<std::size_t>(y * width + x)] == DrawingSurface::Black) {
+                bounds = {std::min(bounds.left, x), std::min(bounds.top, y),
+                          std::max(bounds.right, x + 1), std::max(bounds.bottom, y + 1)};
+            }
         }
-        const auto expected = referencePixels(width, height, segments);
-        ASSERT_EQ(std::vector<std::uint8_t>(surface.bits(), surface.bits() + width * height),
-                  expected)
-            << "round " << round;
+    }
+    return bounds.isEmpty() ? PixelRect{} : bounds;
+}
+
+std::string firstDifference(std::int32_t width, const std::vector<std::uint8_t>& got,
+                            const std::vector<std::uint8_t>& want) {
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        if (got[i] != want[i]) {
+            return "pixel (" + std::to_string(static_cast<std::int32_t>(i) % width) + ", " +
+                   std::to_string(static_cast<std::int32_t>(i) / width) + ") should be " +
+                   (want[i] == DrawingSurface::Black ? "black" : "white");
+        }
+    }
+    return "";
+}
+
+std::string describe(const std::vector<Segment>& segments) {
+    std::string out;
+    for (const Segment& s : segments) {
+        out += "(" + std::to_string(s.x0) + "," + std::to_string(s.y0) + ")->(" +
+               std::to_string(s.x1) + "," + std::to_string(s.y1) + ") ";
+    }
+    return out;
+}
+
+TEST(DrawingSurface, MatchesTheReferencePixelsAndDamageOnManyKindsOfLines) {
+    std::mt19937 random(12345);
+    for (const LineFamily& family : lineFamilies) {
+        SCOPED_TRACE(family.name);
+        for (int round = 0; round < family.rounds; ++round) {
+            DrawingSurface surface(family.width, family.height);
+            std::vector<Segment> segments;
+            for (int n = 0; n < 8; ++n) {
+                const Segment s = family.make(random, family.width, family.height);
+                surface.moveTo(s.x0, s.y0);
+                surface.lineTo(s.x1, s.y1);
+                segments.push_back(s);
+            }
+            const auto expected = referencePixels(family.width, family.height, segments);
+            const std::vector<std::uint8_t> got(
+                surface.bits(),
+                surface.bits() + static_cast<std::size_t>(family.width * family.height));
+            ASSERT_EQ(firstDifference(family.width, got, expected), "")
+                << "round " << round << ": " << describe(segments);
+            ASSERT_EQ(surface.takeDamage(), blackBounds(family.width, family.height, expected))
+                << "round " << round << ": " << describe(segments);
+        }
     }
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+
+// A source of uniformly distributed 32-bit words, such as Pcg32.
+template <typename R>
+concept RandomWords = requires(R& random) {
+    { random.next() } -> std::same_as<std::uint32_t>;
+};
+
+// One of the vertices 0, 1 and 2, each exactly equally likely: the upper half of word * 3
+// splits the words into three ranges (multiply-shift, after Lemire), which are made exactly
+// equal by drawing again while the lower half is below 2^32 mod 3. That happens only for the
+// word 0.
+template <RandomWords Random> std::int32_t chooseVertex(Random& random) {
+    constexpr std::uint64_t Choices = 3;
+    constexpr auto Unfair = static_cast<std::uint32_t>((std::uint64_t{1} << 32) % Choices);
+    std::uint64_t product = std::uint64_t{random.next()} * Choices;
+    while (static_cast<std::uint32_t>(product) < Unfair) {
+        product = std::uint64_t{random.next()} * Choices;
+    }
+    return static_cast<std::int32_t>(product >> 32);
+}

@@ -1,0 +1,74 @@
+#include "search/GraveSearch.h"
+
+#include "search/HalfWay.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t Width = 300;
+constexpr std::int32_t Height = 200;
+
+std::unique_ptr<FigureState> triangle(std::int32_t stepCount) {
+    auto state = std::make_unique<FigureState>();
+    state->recordVertex({20, 180});
+    state->recordVertex({280, 180});
+    state->recordVertex({150, 15});
+    state->closeOpenLine({280, 180});
+    state->setStartPoint({100, 100});
+    state->setStepCount(stepCount);
+    return state;
+}
+
+std::vector<std::uint8_t> pixels(const DrawingSurface& surface) {
+    return {surface.bits(), surface.bits() + Width * Height};
+}
+
+TEST(GraveSearch, DrawsOneJumpOnTheSurfaceForStepCountZero) {
+    const auto state = triangle(0);
+    DrawingSurface surface(Width, Height);
+    searchGrave(*state, surface);
+
+    const std::int32_t x = HalfWay(100, 20);
+    const std::int32_t y = HalfWay(100, 180);
+    bool matched = false;
+    for (int k = 0; k < 3; ++k) {
+        const TPointRec vertex = state->Points()[static_cast<std::size_t>(k)];
+        DrawingSurface expected(Width, Height);
+        expected.moveTo(100, 100);
+        expected.lineTo(HalfWay(x, vertex.X), HalfWay(y, vertex.Y));
+        matched =
+            matched || (pixels(surface) == pixels(expected) && surface.penX() == expected.penX() &&
+                        surface.penY() == expected.penY());
+    }
+    EXPECT_TRUE(matched);
+}
+
+TEST(GraveSearch, EverySearchTakesADifferentCourse) {
+    const auto state = triangle(999);
+    DrawingSurface first(Width, Height);
+    DrawingSurface second(Width, Height);
+    searchGrave(*state, first);
+    searchGrave(*state, second);
+    EXPECT_NE(pixels(first), pixels(second));
+}
+
+TEST(GraveSearch, LeavesTheFigureStateUnchanged) {
+    const auto state = triangle(999);
+    const auto before = std::make_unique<FigureState>(*state);
+    DrawingSurface surface(Width, Height);
+    searchGrave(*state, surface);
+    EXPECT_EQ(state->Points(), before->Points());
+    EXPECT_EQ(state->Lines(), before->Lines());
+    EXPECT_EQ(state->PointCount(), before->PointCount());
+    EXPECT_EQ(state->LineCount(), before->LineCount());
+    EXPECT_EQ(state->StartX(), before->StartX());
+    EXPECT_EQ(state->StartY(), before->StartY());
+    EXPECT_EQ(state->StepCount(), before->StepCount());
+    EXPECT_EQ(state->SnapMarker(), before->SnapMarker());
+}
+
+} // namespace
