@@ -6,7 +6,8 @@
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/Shape.h"
-#include "search/GraveSearch.h"
+#include "search/GraveWalk.h"
+#include "search/Pcg32.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -135,7 +136,7 @@ private:
             state->setStepCount(in.byte() % 64);
             break;
         default:
-            searchGrave(*state, image1.canvas());
+            walkGrave(*state, image1.canvas(), random); // seeded, so runs repeat
             break;
         }
         form.takeInvalidArea();
@@ -199,6 +200,7 @@ private:
                                           std::int32_t) {
         pressSnapMarker(*state, image1.canvas(), image1, button);
     };
+    Pcg32 random{1};
     std::int32_t seenPoints = 0;
     std::int32_t seenLines = 0;
 };

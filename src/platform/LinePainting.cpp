@@ -167,7 +167,7 @@ void paintPairBetween(std::uint8_t* pixels, std::ptrdiff_t from, std::ptrdiff_t 
 template <int Dir, std::size_t Width>
 void paintRows(std::uint8_t* pixels, const LineSpan& span, std::int64_t g) {
     const bool unclipped = span.first == 0 && span.last == span.length - 1;
-    const auto paintPart = [pixels, unclipped](std::ptrdiff_t from, std::ptrdiff_t to) {
+    const auto paintPart = [=](std::ptrdiff_t from, std::ptrdiff_t to) {
         if constexpr (Width != 0) {
             if (unclipped) {
                 paintPairBetween<Dir, Width / 2>(pixels, from, to);
