@@ -1,14 +1,12 @@
 #include "figure/PointPlacing.h"
 
+#include "support/DrawnLines.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
 namespace {
-
-struct Segment {
-    std::int32_t x0, y0, x1, y1;
-};
 
 // A fresh figure and a small drawing surface, and a way to tell whether exactly some
 // lines were drawn on it.
@@ -21,13 +19,8 @@ protected:
         placePoint(*state, surface, button, x, y);
     }
 
-    bool drewExactly(const std::vector<Segment>& segments) const {
-        DrawingSurface expected(Width, Height);
-        for (const Segment& s : segments) {
-            expected.moveTo(s.x0, s.y0);
-            expected.lineTo(s.x1, s.y1);
-        }
-        return std::equal(surface.bits(), surface.bits() + Width * Height, expected.bits());
+    bool drewExactly(const std::vector<Segment>& segments) {
+        return ::drewExactly(surface, segments);
     }
 
     std::unique_ptr<FigureState> state = std::make_unique<FigureState>();

@@ -3,17 +3,13 @@
 #include "figure/PointPlacing.h"
 #include "platform/Image.h"
 #include "platform/Shape.h"
+#include "support/DrawnLines.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
 namespace {
-
-struct Segment {
-    std::int32_t x0, y0, x1, y1;
-};
 
 // A form with a drawing area placed like Image1, a fresh figure, and the marker's press
 // handler logging the buttons it gets.
@@ -48,12 +44,7 @@ protected:
     void pressMarker(MouseButton button) { pressSnapMarker(*state, canvas(), image1, button); }
 
     bool drewExactly(const std::vector<Segment>& segments) {
-        DrawingSurface expected(Width, Height);
-        for (const Segment& s : segments) {
-            expected.moveTo(s.x0, s.y0);
-            expected.lineTo(s.x1, s.y1);
-        }
-        return std::equal(canvas().bits(), canvas().bits() + Width * Height, expected.bits());
+        return ::drewExactly(canvas(), segments);
     }
 
     Form form;
