@@ -148,7 +148,7 @@ QImage RealWindowTest::drawingAreaShowing(const QImage& expected, QRect region) 
             return {};
         }
         area = screen.copy(QRect(imageTopLeft, QSize(ImageWidth, ImageHeight)));
-        if (pixelsDiffering(area, expected, region) == 0) {
+        if (pixelsDiffering(area, expected, region) == 0 || !programRunning()) {
             break;
         }
         QThread::msleep(200);
@@ -158,6 +158,10 @@ QImage RealWindowTest::drawingAreaShowing(const QImage& expected, QRect region) 
 
 bool RealWindowTest::programRunning() const {
     return program && program->process.state() == QProcess::Running;
+}
+
+bool RealWindowTest::programAnswers() const {
+    return answersPing(display, window.toULong(), 20000);
 }
 
 int RealWindowTest::otherWindowsShown() const {

@@ -52,6 +52,9 @@ protected:
     }
 
     bool programRunning() const;
+    // Whether the program answers a ping to its window within 20 s: it has taken in all
+    // input sent so far and is not stuck.
+    bool programAnswers() const;
     // The shown windows besides the program's own, such as a message box.
     int otherWindowsShown() const;
 

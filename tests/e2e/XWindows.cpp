@@ -1,7 +1,9 @@
 #include "XWindows.h"
 
 #include <X11/Xlib.h>
+#include <chrono>
 #include <memory>
+#include <poll.h>
 
 namespace {
 
@@ -38,6 +40,51 @@ bool askToClose(const QByteArray& display, unsigned long window) {
     const bool sent = XSendEvent(x, window, False, NoEventMask, &event) != 0;
     XSync(x, False);
     return sent;
+}
+
+bool answersPing(const QByteArray& display, unsigned long window, int timeoutMs) {
+    const Connection connection = connect(display);
+    if (!connection) {
+        return false;
+    }
+    Display* x = connection.get();
+    const Window root = DefaultRootWindow(x);
+    // The answer is sent to the root window, for its structure listeners.
+    XSelectInput(x, root, StructureNotifyMask);
+    const Atom protocols = XInternAtom(x, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(x, "_NET_WM_PING", False);
+    static long token = 0;
+    ++token;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(ping);
+    event.xclient.data.l[1] = token;
+    event.xclient.data.l[2] = static_cast<long>(window);
+    XSendEvent(x, window, False, NoEventMask, &event);
+    XFlush(x);
+
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (true) {
+        while (XPending(x) > 0) {
+            XEvent answer;
+            XNextEvent(x, &answer);
+            if (answer.type == ClientMessage && answer.xclient.message_type == protocols &&
+                answer.xclient.data.l[0] == static_cast<long>(ping) &&
+                answer.xclient.data.l[1] == token) {
+                return true;
+            }
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            giveUp - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        pollfd readable{ConnectionNumber(x), POLLIN, 0};
+        poll(&readable, 1, static_cast<int>(left.count()));
+    }
 }
 
 std::vector<unsigned long> shownTopLevelWindows(const QByteArray& display) {

@@ -10,6 +10,11 @@
 // (WM_DELETE_WINDOW). False when the display cannot be opened.
 bool askToClose(const QByteArray& display, unsigned long window);
 
+// Sends the window a ping (_NET_WM_PING) and waits for the program to answer it. The program
+// answers as it reads its events in order, so an answer means it has taken in every event
+// sent before and is not stuck. False when no answer came within timeoutMs.
+bool answersPing(const QByteArray& display, unsigned long window, int timeoutMs);
+
 // The shown top-level windows that a window manager would manage, such as dialogs; menus
 // and other popups are left out.
 std::vector<unsigned long> shownTopLevelWindows(const QByteArray& display);
