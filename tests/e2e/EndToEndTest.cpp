@@ -1,139 +1,60 @@
-#include "XwdImage.h"
-#include "platform/DrawingSurface.h"
+#include "RealWindowTest.h"
 
-#include <QProcess>
-#include <QThread>
-#include <chrono>
-#include <gtest/gtest.h>
+#include <QPainter>
 
 namespace {
 
-using namespace std::chrono_literals;
+using EndToEnd = RealWindowTest;
 
-constexpr int waitMs = 15000;
+TEST_F(EndToEnd, ThreeLeftClicksOnTheDrawingAreaShowTwoLinesOnTheScreen) {
+    EXPECT_EQ(windowGeometry, QRect(115, 160, 1467, 974)); // Xvfb draws no frame
 
-// A program started for the test and stopped when the test is done with it.
-class Started {
-public:
-    Started(const QString& program, const QStringList& arguments,
-            const QProcessEnvironment& environment) {
-        process.setProcessEnvironment(environment);
-        process.start(program, arguments);
-    }
-    ~Started() {
-        if (process.state() == QProcess::NotRunning) {
-            return;
-        }
-        process.terminate();
-        if (!process.waitForFinished(3000)) {
-            process.kill();
-            process.waitForFinished(3000);
-        }
-    }
-    Started(const Started&) = delete;
-    Started& operator=(const Started&) = delete;
-
-    QProcess process;
-};
-
-// Runs a tool to its end, at most waitMs; its standard output, or empty on failure.
-QByteArray run(const QProcessEnvironment& environment, const QString& tool,
-               const QStringList& arguments) {
-    Started started(tool, arguments, environment);
-    if (!started.process.waitForFinished(waitMs) ||
-        started.process.exitStatus() != QProcess::NormalExit || started.process.exitCode() != 0) {
-        ADD_FAILURE() << tool.toStdString() << " " << arguments.join(' ').toStdString()
-                      << " failed: " << started.process.readAllStandardError().toStdString();
-        return {};
-    }
-    return started.process.readAllStandardOutput();
-}
-
-// A value from `xdotool getwindowgeometry --shell`, such as X=115.
-int shellValue(const QByteArray& output, const QByteArray& name) {
-    for (const QByteArray& line : output.split('\n')) {
-        if (line.startsWith(name + '=')) {
-            return line.mid(name.size() + 1).toInt();
-        }
-    }
-    return -1;
-}
-
-TEST(EndToEnd, ThreeLeftClicksOnTheDrawingAreaShowTwoLinesOnTheScreen) {
-    // Xvfb picks a free display number and reports it on standard output.
-    Started xvfb(QStringLiteral("Xvfb"),
-                 {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1920x1200x24"},
-                 QProcessEnvironment::systemEnvironment());
-    ASSERT_TRUE(xvfb.process.waitForStarted(waitMs)) << "Xvfb is missing";
-    QByteArray displayNumber;
-    while (!displayNumber.endsWith('\n') && xvfb.process.waitForReadyRead(waitMs)) {
-        displayNumber += xvfb.process.readAllStandardOutput();
-    }
-    ASSERT_TRUE(displayNumber.endsWith('\n')) << "Xvfb did not start";
-
-    QProcessEnvironment x = QProcessEnvironment::systemEnvironment();
-    x.insert(QStringLiteral("DISPLAY"), ':' + QString::fromLatin1(displayNumber.trimmed()));
-    x.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    Started program(QStringLiteral(GRABSUCHE_EXECUTABLE), {}, x);
-    ASSERT_TRUE(program.process.waitForStarted(waitMs));
-
-    // Found by its exact title, so nothing was added to "Form1".
-    const QByteArray windows =
-        run(x, "xdotool", {"search", "--sync", "--onlyvisible", "--name", "^Form1$"});
-    const QByteArray window = windows.split('\n').value(0);
-    ASSERT_FALSE(window.isEmpty());
-    const QByteArray geometry =
-        run(x, "xdotool", {"getwindowgeometry", "--shell", QString::fromLatin1(window)});
-    const int left = shellValue(geometry, "X");
-    const int top = shellValue(geometry, "Y");
-    EXPECT_EQ(left, 115);
-    EXPECT_EQ(top, 160);
-    EXPECT_EQ(shellValue(geometry, "WIDTH"), 1467); // Xvfb draws no frame
-    EXPECT_EQ(shellValue(geometry, "HEIGHT"), 974);
-
-    // The drawing area starts 72 pixels down the client area.
-    const QPoint image(left, top + 72);
     const QPoint vertices[] = {{200, 150}, {900, 500}, {300, 700}};
-    DrawingSurface expected(1409, 817);
+    DrawingSurface expected(ImageWidth, ImageHeight);
     expected.moveTo(vertices[0].x(), vertices[0].y());
     for (const QPoint& v : vertices) {
-        const QPoint at = image + v;
-        run(x, "xdotool",
-            {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click",
-             "1"});
+        clickOnImage(v, 1);
         expected.lineTo(v.x(), v.y());
     }
-    const QPoint away = image + QPoint(1300, 100); // far from every vertex
-    run(x, "xdotool",
-        {"mousemove", "--sync", QString::number(away.x()), QString::number(away.y())});
+    moveOnImage({1300, 100}); // far from every vertex
 
-    // The window repaints once it has handled the clicks; look until it has, for a while.
-    int differing = -1;
-    QImage area;
-    const auto giveUp = std::chrono::steady_clock::now() + 15s;
-    while (differing != 0 && std::chrono::steady_clock::now() < giveUp) {
-        const QImage screen = readXwd(run(x, "xwd", {"-root", "-silent"}));
-        ASSERT_FALSE(screen.isNull()) << "cannot read the screenshot";
-        area = screen.copy(image.x(), image.y(), 1409, 817);
-        differing = 0;
-        for (int y = 0; y < 817; ++y) {
-            for (int xx = 0; xx < 1409; ++xx) {
-                const QRgb wanted = expected.pixel(xx, y) == DrawingSurface::Black
-                                        ? qRgb(0, 0, 0)
-                                        : qRgb(255, 255, 255);
-                differing += area.pixel(xx, y) != wanted ? 1 : 0;
-            }
-        }
-        if (differing != 0) {
-            QThread::msleep(200);
-        }
-    }
-    EXPECT_EQ(differing, 0) << "pixels of the drawing area unlike the two lines on white";
+    const QImage area = drawingAreaShowing(shownAs(expected));
+    EXPECT_EQ(pixelsDiffering(area, shownAs(expected), area.rect()), 0)
+        << "pixels of the drawing area unlike the two lines on white";
     EXPECT_EQ(area.pixel(550, 325), qRgb(0, 0, 0));       // half-way along the first line
     EXPECT_EQ(area.pixel(600, 600), qRgb(0, 0, 0));       // half-way along the second
     EXPECT_EQ(area.pixel(300, 700), qRgb(255, 255, 255)); // the last vertex stays white
     EXPECT_EQ(area.pixel(301, 700), qRgb(0, 0, 0));       // the pixel before it is drawn
-    EXPECT_EQ(program.process.state(), QProcess::Running);
+}
+
+TEST_F(EndToEnd, TheSnapMarkerShowsOnAVertexNearThePointerAndGoesAtDx11) {
+    // A short line straight down from a, hidden under a's marker, to b just below it. With
+    // both vertices in one column only the reach of 10 decides when the marker goes.
+    const QPoint a(400, 300);
+    const QPoint b(400, 310);
+    clickOnImage(a, 1);
+    clickOnImage(b, 1);
+    DrawingSurface line(ImageWidth, ImageHeight);
+    line.moveTo(a.x(), a.y());
+    line.lineTo(b.x(), b.y());
+    const QImage lineOnly = shownAs(line);
+
+    // A black outline on its outermost pixels round a white inside that hides the line:
+    // drawing-area pixels a - 10 to a + 9 either way.
+    QImage withMarker = lineOnly;
+    {
+        QPainter painter(&withMarker);
+        const QRect square(a - QPoint(10, 10), QSize(20, 20));
+        painter.fillRect(square, Qt::black);
+        painter.fillRect(square.adjusted(1, 1, -1, -1), Qt::white);
+    }
+    moveOnImage(a + QPoint(4, -3));
+    QImage area = drawingAreaShowing(withMarker);
+    EXPECT_EQ(pixelsDiffering(area, withMarker, area.rect()), 0) << "with the marker on a";
+
+    moveOnImage(a + QPoint(11, 0));
+    area = drawingAreaShowing(lineOnly);
+    EXPECT_EQ(pixelsDiffering(area, lineOnly, area.rect()), 0) << "the line shows again";
 }
 
 } // namespace

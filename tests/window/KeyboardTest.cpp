@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 
 namespace {
@@ -31,24 +30,8 @@ TEST_F(Keyboard, EnterReturnAndSpaceOnButton3RunASearchAndShowIt) {
         QTest::keyClick(handle(), key);
         EXPECT_TRUE(searched()) << key;
     }
-    QApplication::processEvents();
     // What the window shows of the drawing area is the surface, walks included.
-    const QRect area(form.Image1->Left(), form.Image1->Top(), form.Image1->Width(),
-                     form.Image1->Height());
-    const QImage shown =
-        form.screen()
-            ->grabWindow(form.winId(), area.x(), area.y(), area.width(), area.height())
-            .toImage()
-            .convertToFormat(QImage::Format_Grayscale8);
-    const DrawingSurface& canvas = *form.Image1->surface();
-    int differing = 0;
-    for (int y = 0; y < canvas.height(); ++y) {
-        const uchar* row = shown.constScanLine(y);
-        for (int x = 0; x < canvas.width(); ++x) {
-            differing += row[x] != canvas.pixel(x, y) ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(pixelsShownUnlikeTheSurface(), 0);
 }
 
 TEST_F(Keyboard, ACharacterSentToTheWindowItselfIsShownInAMessageBox) {

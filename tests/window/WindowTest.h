@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -28,6 +29,30 @@ protected:
     // The centre of a widget, in the window.
     QPoint centreOf(const QWidget& widget) const {
         return widget.mapTo(&form, widget.rect().center());
+    }
+
+    // What the window shows in an area of its client area, once it has repainted.
+    QImage shown(QRect area) {
+        QApplication::processEvents();
+        return form.screen()
+            ->grabWindow(form.winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage()
+            .convertToFormat(QImage::Format_Grayscale8);
+    }
+
+    // How many pixels of the drawing area the window shows unlike the drawing surface.
+    int pixelsShownUnlikeTheSurface() {
+        const DrawingSurface& canvas = *form.Image1->surface();
+        const QImage area =
+            shown({form.Image1->Left(), form.Image1->Top(), canvas.width(), canvas.height()});
+        int differing = 0;
+        for (int y = 0; y < canvas.height(); ++y) {
+            const uchar* row = area.constScanLine(y);
+            for (int x = 0; x < canvas.width(); ++x) {
+                differing += row[x] != canvas.pixel(x, y) ? 1 : 0;
+            }
+        }
+        return differing;
     }
 
     TForm1 form;

@@ -1,0 +1,198 @@
+#include "RealWindowTest.h"
+
+#include "XWindows.h"
+#include "XwdImage.h"
+
+#include <QFile>
+#include <QThread>
+#include <chrono>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int waitMs = 15000;
+
+// Runs a tool to its end, at most waitMs; its standard output, or empty on failure.
+QByteArray run(const QProcessEnvironment& environment, const QString& tool,
+               const QStringList& arguments) {
+    Started started(tool, arguments, environment);
+    if (!started.process.waitForFinished(waitMs) ||
+        started.process.exitStatus() != QProcess::NormalExit || started.process.exitCode() != 0) {
+        ADD_FAILURE() << tool.toStdString() << " " << arguments.mid(0, 8).join(' ').toStdString()
+                      << " failed: " << started.process.readAllStandardError().toStdString();
+        return {};
+    }
+    return started.process.readAllStandardOutput();
+}
+
+// A value from `xdotool getwindowgeometry --shell`, such as X=115.
+int shellValue(const QByteArray& output, const QByteArray& name) {
+    for (const QByteArray& line : output.split('\n')) {
+        if (line.startsWith(name + '=')) {
+            return line.mid(name.size() + 1).toInt();
+        }
+    }
+    return -1;
+}
+
+QStringList pointAt(QPoint p) {
+    return {QString::number(p.x()), QString::number(p.y())};
+}
+
+} // namespace
+
+Started::Started(const QString& program, const QStringList& arguments,
+                 const QProcessEnvironment& environment, const QString& errorFile) {
+    process.setProcessEnvironment(environment);
+    if (!errorFile.isEmpty()) {
+        process.setStandardErrorFile(errorFile);
+    }
+    process.start(program, arguments);
+}
+
+Started::~Started() {
+    if (process.state() == QProcess::NotRunning) {
+        return;
+    }
+    process.terminate();
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(3000);
+    }
+}
+
+void RealWindowTest::SetUp() {
+    // Xvfb picks a free display number and reports it on standard output.
+    xvfb = std::make_unique<Started>(
+        QStringLiteral("Xvfb"),
+        QStringList{"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1920x1200x24"},
+        QProcessEnvironment::systemEnvironment());
+    ASSERT_TRUE(xvfb->process.waitForStarted(waitMs)) << "Xvfb is missing";
+    QByteArray displayNumber;
+    while (!displayNumber.endsWith('\n') && xvfb->process.waitForReadyRead(waitMs)) {
+        displayNumber += xvfb->process.readAllStandardOutput();
+    }
+    ASSERT_TRUE(displayNumber.endsWith('\n')) << "Xvfb did not start";
+    display = ':' + displayNumber.trimmed();
+
+    x = QProcessEnvironment::systemEnvironment();
+    x.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+    x.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // A sanitizer report ends the program at once. Leaks inside system libraries that the
+    // program cannot mend are listed in the suppressions.
+    x.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=1:abort_on_error=1"));
+    x.insert(QStringLiteral("UBSAN_OPTIONS"), QStringLiteral("print_stacktrace=1:halt_on_error=1"));
+    x.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" LSAN_SUPPRESSIONS));
+    ASSERT_TRUE(scratch.isValid());
+    program = std::make_unique<Started>(QStringLiteral(GRABSUCHE_EXECUTABLE), QStringList{}, x,
+                                        scratch.filePath(QStringLiteral("errors")));
+    ASSERT_TRUE(program->process.waitForStarted(waitMs));
+
+    // Found by its exact title, so nothing was added to "Form1".
+    window =
+        xdotool({"search", "--sync", "--onlyvisible", "--name", "^Form1$"}).split('\n').value(0);
+    ASSERT_FALSE(window.isEmpty());
+    const QByteArray geometry =
+        xdotool({"getwindowgeometry", "--shell", QString::fromLatin1(window)});
+    windowGeometry = QRect(shellValue(geometry, "X"), shellValue(geometry, "Y"),
+                           shellValue(geometry, "WIDTH"), shellValue(geometry, "HEIGHT"));
+    // The drawing area starts 72 pixels down the client area; Xvfb draws no frame.
+    imageTopLeft = windowGeometry.topLeft() + QPoint(0, 72);
+    // Without a window manager the keyboard follows the pointer until a window takes it.
+    xdotool({"windowfocus", "--sync", QString::fromLatin1(window)});
+}
+
+void RealWindowTest::TearDown() {
+    if (!program) {
+        return;
+    }
+    EXPECT_TRUE(programRunning()) << "the program ended before its window was closed";
+    if (programRunning() && !window.isEmpty()) {
+        EXPECT_TRUE(askToClose(display, window.toULong()));
+        EXPECT_TRUE(program->process.waitForFinished(waitMs))
+            << "the program did not end when its window was asked to close";
+        EXPECT_EQ(program->process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program->process.exitCode(), 0);
+    }
+    program.reset();
+    QFile errorFile(scratch.filePath(QStringLiteral("errors")));
+    ASSERT_TRUE(errorFile.open(QIODevice::ReadOnly));
+    const QByteArray errors = errorFile.readAll();
+    EXPECT_FALSE(errors.contains("Sanitizer") || errors.contains("runtime error"))
+        << errors.toStdString();
+    xvfb.reset();
+}
+
+QByteArray RealWindowTest::xdotool(const QStringList& commands) {
+    return run(x, QStringLiteral("xdotool"), commands);
+}
+
+void RealWindowTest::moveOnImage(QPoint at) {
+    xdotool(QStringList{"mousemove", "--sync"} + pointAt(onScreen(at)));
+}
+
+void RealWindowTest::clickOnImage(QPoint at, int button) {
+    xdotool(QStringList{"mousemove", "--sync"} + pointAt(onScreen(at)) +
+            QStringList{"click", QString::number(button)});
+}
+
+QImage RealWindowTest::drawingAreaShowing(const QImage& expected, QRect region) {
+    // The window repaints once it has handled the input; look until it has, for a while.
+    QImage area;
+    const auto giveUp = std::chrono::steady_clock::now() + 20s;
+    do {
+        const QImage screen = readXwd(run(x, QStringLiteral("xwd"), {"-root", "-silent"}));
+        if (screen.isNull()) {
+            ADD_FAILURE() << "cannot read the screenshot";
+            return {};
+        }
+        area = screen.copy(QRect(imageTopLeft, QSize(ImageWidth, ImageHeight)));
+        if (pixelsDiffering(area, expected, region) == 0 || !programRunning()) {
+            break;
+        }
+        QThread::msleep(200);
+    } while (std::chrono::steady_clock::now() < giveUp);
+    return area;
+}
+
+bool RealWindowTest::programRunning() const {
+    return program && program->process.state() == QProcess::Running;
+}
+
+bool RealWindowTest::programAnswers() const {
+    return answersPing(display, window.toULong(), 20000);
+}
+
+int RealWindowTest::otherWindowsShown() const {
+    int others = 0;
+    for (const unsigned long shown : shownTopLevelWindows(display)) {
+        others += shown != window.toULong() ? 1 : 0;
+    }
+    return others;
+}
+
+QImage shownAs(const DrawingSurface& surface) {
+    QImage image(surface.width(), surface.height(), QImage::Format_RGB32);
+    for (int y = 0; y < surface.height(); ++y) {
+        for (int x = 0; x < surface.width(); ++x) {
+            image.setPixel(x, y,
+                           surface.pixel(x, y) == DrawingSurface::Black ? qRgb(0, 0, 0)
+                                                                        : qRgb(255, 255, 255));
+        }
+    }
+    return image;
+}
+
+int pixelsDiffering(const QImage& a, const QImage& b, QRect region) {
+    if (a.size() != b.size()) {
+        return region.width() * region.height();
+    }
+    int differing = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return differing;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/DrawingSurface.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A program started for a test and stopped when the test is done with it.
+class Started {
+public:
+    // Standard error goes to errorFile when one is given.
+    Started(const QString& program, const QStringList& arguments,
+            const QProcessEnvironment& environment, const QString& errorFile = {});
+    ~Started();
+    Started(const Started&) = delete;
+    Started& operator=(const Started&) = delete;
+
+    QProcess process;
+};
+
+// The program on an X server of its own: Xvfb with a 1920 x 1200 screen and no window
+// manager, the program's window found by its title and given the keyboard focus. Input goes
+// in through xdotool, screenshots come from xwd. Any sanitizer report ends the program and
+// stands in its standard error. When the test is done the window is asked to close, and the
+// program must then end by itself, cleanly and without any sanitizer report.
+class RealWindowTest : public ::testing::Test {
+protected:
+    static constexpr int ImageWidth = 1409;
+    static constexpr int ImageHeight = 817;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs xdotool with these commands to its end; its standard output.
+    QByteArray xdotool(const QStringList& commands);
+    // Where a drawing-area pixel lies on the screen.
+    QPoint onScreen(QPoint onImage) const { return imageTopLeft + onImage; }
+    void moveOnImage(QPoint at);
+    void clickOnImage(QPoint at, int button);
+
+    // Screenshots of the drawing area until one shows expected within region, for at most
+    // 20 s; the last one taken.
+    QImage drawingAreaShowing(const QImage& expected, QRect region);
+    QImage drawingAreaShowing(const QImage& expected) {
+        return drawingAreaShowing(expected, expected.rect());
+    }
+
+    bool programRunning() const;
+    // Whether the program answers a ping to its window within 20 s: it has taken in all
+    // input sent so far and is not stuck.
+    bool programAnswers() const;
+    // The shown windows besides the program's own, such as a message box.
+    int otherWindowsShown() const;
+
+    // The window's place and size on the screen.
+    QRect windowGeometry;
+
+private:
+    QProcessEnvironment x;
+    QByteArray display;
+    QByteArray window;
+    QPoint imageTopLeft;
+    std::unique_ptr<Started> xvfb;
+    std::unique_ptr<Started> program;
+    QTemporaryDir scratch;
+};
+
+// The surface as a screenshot shows it: black lines on white.
+QImage shownAs(const DrawingSurface& surface);
+// How many pixels of region differ between two images.
+int pixelsDiffering(const QImage& a, const QImage& b, QRect region);

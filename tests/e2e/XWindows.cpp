@@ -1,0 +1,113 @@
+#include "XWindows.h"
+
+#include <X11/Xlib.h>
+#include <chrono>
+#include <memory>
+#include <poll.h>
+
+namespace {
+
+struct DisplayCloser {
+    void operator()(Display* display) const { XCloseDisplay(display); }
+};
+using Connection = std::unique_ptr<Display, DisplayCloser>;
+
+// A window may vanish between two requests; the error that brings is no failure here.
+int ignoreError(Display* /*display*/, XErrorEvent* /*error*/) {
+    return 0;
+}
+
+Connection connect(const QByteArray& display) {
+    XSetErrorHandler(ignoreError);
+    return Connection(XOpenDisplay(display.constData()));
+}
+
+} // namespace
+
+bool askToClose(const QByteArray& display, unsigned long window) {
+    const Connection connection = connect(display);
+    if (!connection) {
+        return false;
+    }
+    Display* x = connection.get();
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const bool sent = XSendEvent(x, window, False, NoEventMask, &event) != 0;
+    XSync(x, False);
+    return sent;
+}
+
+bool answersPing(const QByteArray& display, unsigned long window, int timeoutMs) {
+    const Connection connection = connect(display);
+    if (!connection) {
+        return false;
+    }
+    Display* x = connection.get();
+    const Window root = DefaultRootWindow(x);
+    // The answer is sent to the root window, for its structure listeners.
+    XSelectInput(x, root, StructureNotifyMask);
+    const Atom protocols = XInternAtom(x, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(x, "_NET_WM_PING", False);
+    static long token = 0;
+    ++token;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(ping);
+    event.xclient.data.l[1] = token;
+    event.xclient.data.l[2] = static_cast<long>(window);
+    XSendEvent(x, window, False, NoEventMask, &event);
+    XFlush(x);
+
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (true) {
+        while (XPending(x) > 0) {
+            XEvent answer;
+            XNextEvent(x, &answer);
+            if (answer.type == ClientMessage && answer.xclient.message_type == protocols &&
+                answer.xclient.data.l[0] == static_cast<long>(ping) &&
+                answer.xclient.data.l[1] == token) {
+                return true;
+            }
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            giveUp - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        pollfd readable{ConnectionNumber(x), POLLIN, 0};
+        poll(&readable, 1, static_cast<int>(left.count()));
+    }
+}
+
+std::vector<unsigned long> shownTopLevelWindows(const QByteArray& display) {
+    std::vector<unsigned long> shown;
+    const Connection connection = connect(display);
+    if (!connection) {
+        return shown;
+    }
+    Display* x = connection.get();
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count) == 0) {
+        return shown;
+    }
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(x, children[i], &attributes) != 0 &&
+            attributes.map_state == IsViewable && attributes.override_redirect == False) {
+            shown.push_back(children[i]);
+        }
+    }
+    XFree(children);
+    return shown;
+}

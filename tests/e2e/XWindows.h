@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <vector>
+
+// Direct requests to an X server, for what xdotool cannot do. display names the server, such
+// as ":1"; each call opens its own connection and closes it again.
+
+// Asks a top-level window to close, as a window manager's close button does
+// (WM_DELETE_WINDOW). False when the display cannot be opened.
+bool askToClose(const QByteArray& display, unsigned long window);
+
+// Sends the window a ping (_NET_WM_PING) and waits for the program to answer it. The program
+// answers as it reads its events in order, so an answer means it has taken in every event
+// sent before and is not stuck. False when no answer came within timeoutMs.
+bool answersPing(const QByteArray& display, unsigned long window, int timeoutMs);
+
+// The shown top-level windows that a window manager would manage, such as dialogs; menus
+// and other popups are left out.
+std::vector<unsigned long> shownTopLevelWindows(const QByteArray& display);
