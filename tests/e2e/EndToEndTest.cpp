@@ -1,3 +1,5 @@
+#include "Processes.h"
+#include "Xvfb.h"
 #include "XwdImage.h"
 #include "platform/DrawingSurface.h"
 
@@ -10,45 +12,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int waitMs = 15000;
-
-// A program started for the test and stopped when the test is done with it.
-class Started {
-public:
-    Started(const QString& program, const QStringList& arguments,
-            const QProcessEnvironment& environment) {
-        process.setProcessEnvironment(environment);
-        process.start(program, arguments);
-    }
-    ~Started() {
-        if (process.state() == QProcess::NotRunning) {
-            return;
-        }
-        process.terminate();
-        if (!process.waitForFinished(3000)) {
-            process.kill();
-            process.waitForFinished(3000);
-        }
-    }
-    Started(const Started&) = delete;
-    Started& operator=(const Started&) = delete;
-
-    QProcess process;
-};
-
-// Runs a tool to its end, at most waitMs; its standard output, or empty on failure.
-QByteArray run(const QProcessEnvironment& environment, const QString& tool,
-               const QStringList& arguments) {
-    Started started(tool, arguments, environment);
-    if (!started.process.waitForFinished(waitMs) ||
-        started.process.exitStatus() != QProcess::NormalExit || started.process.exitCode() != 0) {
-        ADD_FAILURE() << tool.toStdString() << " " << arguments.join(' ').toStdString()
-                      << " failed: " << started.process.readAllStandardError().toStdString();
-        return {};
-    }
-    return started.process.readAllStandardOutput();
-}
-
 // A value from `xdotool getwindowgeometry --shell`, such as X=115.
 int shellValue(const QByteArray& output, const QByteArray& name) {
     for (const QByteArray& line : output.split('\n')) {
@@ -60,20 +23,9 @@ int shellValue(const QByteArray& output, const QByteArray& name) {
 }
 
 TEST(EndToEnd, ThreeLeftClicksOnTheDrawingAreaShowTwoLinesOnTheScreen) {
-    // Xvfb picks a free display number and reports it on standard output.
-    Started xvfb(QStringLiteral("Xvfb"),
-                 {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1920x1200x24"},
-                 QProcessEnvironment::systemEnvironment());
-    ASSERT_TRUE(xvfb.process.waitForStarted(waitMs)) << "Xvfb is missing";
-    QByteArray displayNumber;
-    while (!displayNumber.endsWith('\n') && xvfb.process.waitForReadyRead(waitMs)) {
-        displayNumber += xvfb.process.readAllStandardOutput();
-    }
-    ASSERT_TRUE(displayNumber.endsWith('\n')) << "Xvfb did not start";
-
-    QProcessEnvironment x = QProcessEnvironment::systemEnvironment();
-    x.insert(QStringLiteral("DISPLAY"), ':' + QString::fromLatin1(displayNumber.trimmed()));
-    x.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const Xvfb xvfb;
+    ASSERT_FALSE(xvfb.display().isEmpty()) << "Xvfb did not start";
+    const QProcessEnvironment x = xvfb.environment();
     Started program(QStringLiteral(GRABSUCHE_EXECUTABLE), {}, x);
     ASSERT_TRUE(program.process.waitForStarted(waitMs));
 
