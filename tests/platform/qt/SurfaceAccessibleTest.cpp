@@ -27,6 +27,7 @@ protected:
         label.setCaption("Schritte");
         button->setText("Los");
         button->setGeometry(250, 10, 50, 30);
+        window.setWindowTitle("Form1");
         window.resize(400, 300);
         window.move(50, 60);
         window.show();
@@ -80,6 +81,16 @@ TEST_F(SurfaceAccessibility, ChildrenAreTheWindowedControlsThenThePaintedOnesBot
     }
     EXPECT_EQ(parent->child(3), nullptr);
     EXPECT_EQ(parent->child(-1), nullptr);
+}
+
+TEST_F(SurfaceAccessibility, TheWindowIsAWindowNamedByItsTitleAndHoldsTheSurface) {
+    QAccessibleInterface* top = QAccessible::queryAccessibleInterface(&window);
+    EXPECT_EQ(top->role(), QAccessible::Window);
+    EXPECT_EQ(top->text(QAccessible::Name), "Form1");
+    QAccessibleInterface* viewport = surface()->parent();
+    ASSERT_NE(viewport, nullptr);
+    EXPECT_EQ(viewport->parent(), top);
+    EXPECT_GE(top->indexOfChild(viewport), 0);
 }
 
 TEST_F(SurfaceAccessibility, AControlWithoutAccessibleNameOrCaptionIsCalledByItsName) {
