@@ -79,7 +79,7 @@ protected:
         reader = std::make_unique<Started>(QStringLiteral(DEBIAN_PYTHON),
                                            QStringList{TREE_READER, "grabsuche"}, environment);
         ASSERT_TRUE(reader->process.waitForStarted(waitMs));
-        const Reading first = readUntil([](const QJsonObject& tree) { return !tree.isEmpty(); });
+        const Reading first = readUntil([](const Reading& r) { return !r.tree.isEmpty(); });
         window = find(first.tree, "frame", "Form1");
         ASSERT_FALSE(window.isEmpty()) << "no window Form1 in what the reader read";
         drawingArea = find(first.tree, "image", "Zeichenfläche");
@@ -92,9 +92,9 @@ protected:
         }
     }
 
-    // Has the reader read the program again and again until done(tree) says so, for
-    // waitMs at most.
-    Reading readUntil(const std::function<bool(const QJsonObject&)>& done) {
+    // Has the reader read the program again and again until done says so of the last tree
+    // and all events heard, for waitMs at most.
+    Reading readUntil(const std::function<bool(const Reading&)>& done) {
         Reading reading;
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
         while (std::chrono::steady_clock::now() < giveUp) {
@@ -105,7 +105,7 @@ protected:
             }
             if (answer.contains("tree")) { // else an object went as it was read: look again
                 reading.tree = answer["tree"].toObject();
-                if (done(reading.tree)) {
+                if (done(reading)) {
                     break;
                 }
             }
@@ -137,7 +137,7 @@ protected:
 };
 
 TEST_F(ScreenReader, ReadsTheControlsTheirValueAndTextTheLabelsAndTheDrawingArea) {
-    const Reading reading = readUntil([](const QJsonObject&) { return true; });
+    const Reading reading = readUntil([](const Reading&) { return true; });
     const QJsonObject button = find(reading.tree, "push button", "Grab suchen");
     const QJsonObject bar = find(reading.tree, "scroll bar", "Anzahl der Schritte");
     const QJsonObject edit = find(reading.tree, "text", "Anzahl der Schritte (Anzeige)");
@@ -162,8 +162,8 @@ TEST_F(ScreenReader, ReadsTheControlsTheirValueAndTextTheLabelsAndTheDrawingArea
     run(environment, "xdotool",
         {"mousemove", "--sync", QString::number(barArea.right() - 3),
          QString::number(barArea.center().y()), "click", "1"});
-    const Reading moved = readUntil([](const QJsonObject& tree) {
-        return find(tree, "scroll bar", "Anzahl der Schritte")["value"].toDouble() == 2.0;
+    const Reading moved = readUntil([](const Reading& r) {
+        return find(r.tree, "scroll bar", "Anzahl der Schritte")["value"].toDouble() == 2.0;
     });
     EXPECT_EQ(find(moved.tree, "scroll bar", "Anzahl der Schritte")["value"].toDouble(), 2.0);
     EXPECT_EQ(find(moved.tree, "text", "Anzahl der Schritte (Anzeige)")["text"].toString(), "3");
@@ -173,22 +173,24 @@ TEST_F(ScreenReader, HearsTheSnapMarkerComeNearAMarkAndGoAgain) {
     const auto hasMarker = [](const QJsonObject& tree) {
         return !find(tree, "image", "Fang_Shape").isEmpty();
     };
-    EXPECT_FALSE(hasMarker(readUntil([](const QJsonObject&) { return true; }).tree));
+    const QJsonObject added{{"change", "add"}, {"source", "filler"}, {"child", "Fang_Shape"}};
+    const QJsonObject removed{{"change", "remove"}, {"source", "filler"}};
+    EXPECT_FALSE(hasMarker(readUntil([](const Reading&) { return true; }).tree));
 
     pointAt(200, 150, 1);
     pointAt(203, 153); // within reach of the mark
-    const Reading near = readUntil(hasMarker);
+    const Reading near =
+        readUntil([&](const Reading& r) { return hasMarker(r.tree) && r.heard.contains(added); });
     const QJsonObject marker = find(near.tree, "image", "Fang_Shape");
     ASSERT_FALSE(marker.isEmpty()) << "no snap marker in what the reader read";
     EXPECT_EQ(extents(marker),
               QRect(extents(drawingArea).topLeft() + QPoint(190, 140), QSize(20, 20)));
-    const QJsonObject added{{"change", "add"}, {"source", "filler"}, {"child", "Fang_Shape"}};
     EXPECT_TRUE(near.heard.contains(added)) << QJsonDocument(near.heard).toJson().toStdString();
 
     pointAt(600, 500); // out of reach
-    const Reading away = readUntil([&](const QJsonObject& tree) { return !hasMarker(tree); });
+    const Reading away = readUntil(
+        [&](const Reading& r) { return !hasMarker(r.tree) && r.heard.contains(removed); });
     EXPECT_FALSE(hasMarker(away.tree));
-    const QJsonObject removed{{"change", "remove"}, {"source", "filler"}};
     EXPECT_TRUE(away.heard.contains(removed)) << QJsonDocument(away.heard).toJson().toStdString();
 }
 

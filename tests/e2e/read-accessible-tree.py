@@ -7,7 +7,9 @@ answers each line on standard input with one line of JSON on standard output:
    "heard": the children-changed events heard since the last answer, each with its change
             ("add" or "remove"), the role of the object whose children changed and, for
             "add", the name of the child}
-or {"error": ...} when an object went while the tree was being read. Ends with its input.
+with "error" in place of "tree" when an object went while the tree was being read. Events
+are heard between answers, so a tree may already show what the next answer's events tell.
+Ends with its input.
 """
 
 import json
@@ -71,9 +73,10 @@ def main():
             loop.quit()
             return False
         try:
-            read = {"tree": node(app), "heard": list(heard)}
+            read = {"tree": node(app)}
         except Exception as error:  # pyatspi raises various kinds for a vanished object
             read = {"error": str(error)}
+        read["heard"] = list(heard)
         heard.clear()
         print(json.dumps(read, ensure_ascii=False), flush=True)
         return True
