@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: setup build build-asan build-fuzz run test bench fuzz install package format clean
+.PHONY: setup build build-asan build-fuzz run test bench fuzz install package screenshot format clean
 
 setup:
 	@scripts/install-deps.sh
@@ -41,6 +41,10 @@ install: setup build
 
 package: setup build
 	cpack --config build/CPackConfig.cmake -B build
+
+# Remakes docs/screenshot.png, the README's picture of the window after a search.
+screenshot: setup build
+	scripts/screenshot.sh
 
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')

@@ -5,9 +5,18 @@
 Control::Control(Form& owner) : owningForm(owner) {}
 
 void Control::setParent(Form* form) {
+    if (form == parentForm) {
+        return;
+    }
+    if (parentForm != nullptr) {
+        parentForm->notifyShownChange(*this, false);
+    }
     invalidate();
     parentForm = form;
     invalidate();
+    if (parentForm != nullptr) {
+        parentForm->notifyShownChange(*this, true);
+    }
 }
 
 void Control::setBounds(std::int32_t left, std::int32_t top, std::int32_t width,

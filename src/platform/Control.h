@@ -34,6 +34,10 @@ public:
     const std::string& Name() const { return controlName; }
     void setName(std::string name) { controlName = std::move(name); }
 
+    // What assistive technology calls the control, in UTF-8; empty for its caption or name.
+    const std::string& accessibleName() const { return spokenName; }
+    void setAccessibleName(std::string name) { spokenName = std::move(name); }
+
     std::int32_t Left() const { return bounds.left; }
     std::int32_t Top() const { return bounds.top; }
     std::int32_t Width() const { return bounds.right - bounds.left; }
@@ -59,6 +63,7 @@ private:
     Form& owningForm;
     Form* parentForm = nullptr;
     std::string controlName;
+    std::string spokenName;
     PixelRect bounds;
     MouseDownHandler mouseDown;
     MouseMoveHandler mouseMove;

@@ -74,6 +74,12 @@ std::vector<const Control*> Form::paintedControls() const {
     return shown;
 }
 
+void Form::notifyShownChange(const Control& control, bool shown) const {
+    if (shownChange) {
+        shownChange(control, shown);
+    }
+}
+
 const Control* Form::controlAt(std::int32_t x, std::int32_t y) const {
     return routeTarget(x, y);
 }

@@ -3,9 +3,13 @@
 #include "platform/Control.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
+
+// Told of a control that comes to be shown on a form (shown true) or stops being shown (false).
+using ShownChangeHandler = std::function<void(const Control& control, bool shown)>;
 
 // The window's own surface as seen by its painted controls: it owns them, finds them by
 // name, paints them in z-order and routes the mouse to them.
@@ -41,6 +45,9 @@ public:
 
     // The shown controls, bottom first.
     std::vector<const Control*> paintedControls() const;
+    // Called as a control is shown, once it is among paintedControls(), and as it stops being
+    // shown, while it still is among them.
+    void setOnShownChange(ShownChangeHandler handler) { shownChange = std::move(handler); }
     const Control* controlAt(std::int32_t x, std::int32_t y) const;
 
     // Mouse input in client-area coordinates. Positions are bounded to the 16-bit range in
@@ -58,6 +65,8 @@ public:
     PixelRect takeInvalidArea();
 
 private:
+    friend class Control;
+    void notifyShownChange(const Control& control, bool shown) const;
     Control* routeTarget(std::int32_t x, std::int32_t y) const;
     void beginDispatch() { ++dispatchDepth; }
     void endDispatch();
@@ -71,4 +80,5 @@ private:
     Control* holder = nullptr;
     int dispatchDepth = 0;
     PixelRect invalidArea;
+    ShownChangeHandler shownChange;
 };

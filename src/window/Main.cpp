@@ -60,6 +60,7 @@ TForm1::TForm1() {
     move(115, 160);
 
     Image1 = createImage(form(), "Image1", 0, 72, 1409, 817);
+    Image1->setAccessibleName("Zeichenfläche");
     Label1 = createLabel(form(), font(), "Label1", 24, 24, "1");
     Label2 = createLabel(form(), font(), "Label2", 16, 8, "Anzahl der Schritte");
     Label3 = createLabel(form(), font(), "Label3", 488, 24, "1000000");
@@ -72,8 +73,10 @@ TForm1::TForm1() {
     ScrollBar1->setValue(1);
     ScrollBar1->setSingleStep(1);
     ScrollBar1->setPageStep(500);
+    ScrollBar1->setAccessibleName(QStringLiteral("Anzahl der Schritte")); // as Label2 calls it
     Edit1 = placed(new QLineEdit(&client()), "Edit1", {184, 48, 121, 21});
     Edit1->setText(QStringLiteral("1"));
+    Edit1->setAccessibleName(QStringLiteral("Anzahl der Schritte (Anzeige)"));
     setTabOrder(Button3, ScrollBar1);
     setTabOrder(ScrollBar1, Edit1);
     Button3->setFocus(); // once the window is activated

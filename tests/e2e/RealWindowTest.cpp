@@ -11,21 +11,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int waitMs = 15000;
-
-// Runs a tool to its end, at most waitMs; its standard output, or empty on failure.
-QByteArray run(const QProcessEnvironment& environment, const QString& tool,
-               const QStringList& arguments) {
-    Started started(tool, arguments, environment);
-    if (!started.process.waitForFinished(waitMs) ||
-        started.process.exitStatus() != QProcess::NormalExit || started.process.exitCode() != 0) {
-        ADD_FAILURE() << tool.toStdString() << " " << arguments.mid(0, 8).join(' ').toStdString()
-                      << " failed: " << started.process.readAllStandardError().toStdString();
-        return {};
-    }
-    return started.process.readAllStandardOutput();
-}
-
 // A value from `xdotool getwindowgeometry --shell`, such as X=115.
 int shellValue(const QByteArray& output, const QByteArray& name) {
     for (const QByteArray& line : output.split('\n')) {
@@ -42,43 +27,11 @@ QStringList pointAt(QPoint p) {
 
 } // namespace
 
-Started::Started(const QString& program, const QStringList& arguments,
-                 const QProcessEnvironment& environment, const QString& errorFile) {
-    process.setProcessEnvironment(environment);
-    if (!errorFile.isEmpty()) {
-        process.setStandardErrorFile(errorFile);
-    }
-    process.start(program, arguments);
-}
-
-Started::~Started() {
-    if (process.state() == QProcess::NotRunning) {
-        return;
-    }
-    process.terminate();
-    if (!process.waitForFinished(3000)) {
-        process.kill();
-        process.waitForFinished(3000);
-    }
-}
-
 void RealWindowTest::SetUp() {
-    // Xvfb picks a free display number and reports it on standard output.
-    xvfb = std::make_unique<Started>(
-        QStringLiteral("Xvfb"),
-        QStringList{"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1920x1200x24"},
-        QProcessEnvironment::systemEnvironment());
-    ASSERT_TRUE(xvfb->process.waitForStarted(waitMs)) << "Xvfb is missing";
-    QByteArray displayNumber;
-    while (!displayNumber.endsWith('\n') && xvfb->process.waitForReadyRead(waitMs)) {
-        displayNumber += xvfb->process.readAllStandardOutput();
-    }
-    ASSERT_TRUE(displayNumber.endsWith('\n')) << "Xvfb did not start";
-    display = ':' + displayNumber.trimmed();
-
-    x = QProcessEnvironment::systemEnvironment();
-    x.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
-    x.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    xvfb = std::make_unique<Xvfb>();
+    ASSERT_FALSE(xvfb->display().isEmpty()) << "Xvfb did not start";
+    display = xvfb->display().toLatin1();
+    x = xvfb->environment();
     // A sanitizer report ends the program at once. Leaks inside system libraries that the
     // program cannot mend are listed in the suppressions.
     x.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=1:abort_on_error=1"));

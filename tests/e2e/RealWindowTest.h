@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Processes.h"
+#include "Xvfb.h"
 #include "platform/DrawingSurface.h"
 
 #include <QImage>
@@ -10,19 +12,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
-
-// A program started for a test and stopped when the test is done with it.
-class Started {
-public:
-    // Standard error goes to errorFile when one is given.
-    Started(const QString& program, const QStringList& arguments,
-            const QProcessEnvironment& environment, const QString& errorFile = {});
-    ~Started();
-    Started(const Started&) = delete;
-    Started& operator=(const Started&) = delete;
-
-    QProcess process;
-};
 
 // The program on an X server of its own: Xvfb with a 1920 x 1200 screen and no window
 // manager, the program's window found by its title and given the keyboard focus. Input goes
@@ -66,7 +55,7 @@ private:
     QByteArray display;
     QByteArray window;
     QPoint imageTopLeft;
-    std::unique_ptr<Started> xvfb;
+    std::unique_ptr<Xvfb> xvfb;
     std::unique_ptr<Started> program;
     QTemporaryDir scratch;
 };

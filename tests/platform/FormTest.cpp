@@ -4,6 +4,7 @@
 #include "platform/Label.h"
 #include "platform/Shape.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
@@ -141,6 +142,22 @@ TEST_F(FormRouting, AControlDestroyedDuringDispatchIsGoneAtOnceAndReleasedSafely
     form.mouseMove({}, 45, 45); // held by the bare window now: reaches nobody
     form.mouseRelease(MouseButton::Left);
     EXPECT_EQ(form.findComponent("Fang_Shape"), nullptr);
+}
+
+TEST_F(FormRouting, ShowingAndRemovingAControlIsToldWhileItIsAmongThePaintedControls) {
+    std::vector<std::string> told;
+    form.setOnShownChange([this, &told](const Control& control, bool shown) {
+        const auto painted = form.paintedControls();
+        const bool among = std::find(painted.begin(), painted.end(), &control) != painted.end();
+        told.push_back(std::string(shown ? "shown" : "hidden") + (among ? " among" : " apart"));
+    });
+    Shape& marker = form.create<Shape>();
+    EXPECT_TRUE(told.empty()); // created, not shown yet
+    marker.setParent(&form);
+    marker.setParent(&form); // no change
+    form.destroyComponent(&marker);
+    form.destroyComponent(&form.create<Label>()); // never shown
+    EXPECT_EQ(told, (std::vector<std::string>{"shown among", "hidden among"}));
 }
 
 TEST_F(FormRouting, InvalidAreaCollectsControlChangesAndDrawingOnImages) {

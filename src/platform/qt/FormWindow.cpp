@@ -2,11 +2,23 @@
 
 #include "platform/qt/SurfaceWidget.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QWindow>
 #include <algorithm>
 
+namespace {
+
+// To assistive technology the window is a window, not the client area of a scroll area.
+QAccessibleInterface* accessibleWindow(const QString& /*className*/, QObject* object) {
+    auto* window = dynamic_cast<FormWindow*>(object);
+    return window != nullptr ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
+} // namespace
+
 FormWindow::FormWindow() : surfaceWidget(new SurfaceWidget(paintedControls, nullptr)) {
+    QAccessible::installFactory(accessibleWindow); // once: Qt ignores a repeat
     setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);

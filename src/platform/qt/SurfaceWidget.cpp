@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 #include "platform/qt/MouseMapping.h"
 #include "platform/qt/QtControlPainter.h"
+#include "platform/qt/SurfaceAccessible.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,7 +17,9 @@ QPoint pixelAt(const QMouseEvent& event) {
 
 } // namespace
 
-SurfaceWidget::SurfaceWidget(Form& shownForm, QWidget* parent) : QWidget(parent), form(shownForm) {
+SurfaceWidget::SurfaceWidget(Form& hostedForm, QWidget* parent)
+    : QWidget(parent), form(hostedForm) {
+    QAccessible::installFactory(surfaceAccessibleFactory); // once: Qt ignores a repeat
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

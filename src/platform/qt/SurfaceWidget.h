@@ -15,9 +15,15 @@ class Form;
 // Qt grabs the mouse for the pressed widget on any button; the form decides who receives
 // what, so every event Qt delivers here is passed on, except that a point outside the part
 // of the surface on screen reaches a painted control only while that control holds the mouse.
+//
+// Assistive technology sees the painted controls as children of the widget, after the
+// windowed ones (SurfaceAccessible).
 class SurfaceWidget : public QWidget {
 public:
+    // The form must outlive the widget.
     SurfaceWidget(Form& form, QWidget* parent);
+
+    Form& shownForm() const { return form; }
 
     // Repaints what the form's controls and the drawing on its images have marked; to be
     // called once a handler has returned.

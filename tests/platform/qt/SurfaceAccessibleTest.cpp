@@ -1,0 +1,137 @@
+#include "platform/qt/SurfaceAccessible.h"
+
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Shape.h"
+#include "platform/qt/FormWindow.h"
+#include "platform/qt/SurfaceWidget.h"
+
+#include <QAccessible>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A window whose surface holds a named image (0, 20, 300 x 200), a label and a windowed
+// button. (Offscreen Qt has no accessibility bridge, so the events that announce controls
+// are checked over AT-SPI, in the end-to-end tests.)
+class SurfaceAccessibility : public ::testing::Test {
+protected:
+    SurfaceAccessibility() {
+        place(image, "Image1", 0, 20, 300, 200);
+        image.setAccessibleName("Zeichenfläche");
+        place(label, "Label1", 310, 0, 60, 15);
+        label.setCaption("Schritte");
+        button->setText("Los");
+        button->setGeometry(250, 10, 50, 30);
+        window.setWindowTitle("Form1");
+        window.resize(400, 300);
+        window.move(50, 60);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    void place(Control& control, const char* name, int left, int top, int width, int height) {
+        control.setParent(&window.form());
+        control.setName(name);
+        control.setBounds(left, top, width, height);
+    }
+
+    QAccessibleInterface* surface() {
+        return QAccessible::queryAccessibleInterface(&window.surface());
+    }
+    // A rectangle of the surface on the screen: the client area starts at the window's
+    // geometry, the surface at the client area's top left.
+    QRect onScreen(int left, int top, int width, int height) {
+        return {window.geometry().topLeft() + QPoint(left, top), QSize(width, height)};
+    }
+
+    FormWindow window;
+    Image& image = window.form().create<Image>();
+    Label& label = window.form().create<Label>();
+    QPushButton* button = new QPushButton(&window.client());
+};
+
+TEST_F(SurfaceAccessibility, ChildrenAreTheWindowedControlsThenThePaintedOnesBottomFirst) {
+    ASSERT_NE(window.geometry().topLeft(), QPoint(0, 0)) << "screen and surface places must differ";
+    QAccessibleInterface* parent = surface();
+    ASSERT_NE(dynamic_cast<SurfaceAccessible*>(parent), nullptr);
+    ASSERT_EQ(parent->childCount(), 3);
+    const struct {
+        QAccessible::Role role;
+        QString name;
+        QRect rect;
+    } expected[] = {
+        {QAccessible::Button, "Los", onScreen(250, 10, 50, 30)},
+        {QAccessible::Graphic, "Zeichenfläche", onScreen(0, 20, 300, 200)},
+        {QAccessible::StaticText, "Schritte", onScreen(310, 0, 60, 15)},
+    };
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* child = parent->child(i);
+        ASSERT_NE(child, nullptr) << i;
+        EXPECT_EQ(child->role(), expected[i].role) << i;
+        EXPECT_EQ(child->text(QAccessible::Name), expected[i].name) << i;
+        EXPECT_EQ(child->rect(), expected[i].rect) << i;
+        EXPECT_EQ(child->parent(), parent) << i;
+        EXPECT_EQ(parent->indexOfChild(child), i) << i;
+        EXPECT_EQ(parent->child(i), child) << i << ": asked again, the same interface";
+    }
+    EXPECT_EQ(parent->child(3), nullptr);
+    EXPECT_EQ(parent->child(-1), nullptr);
+}
+
+TEST_F(SurfaceAccessibility, TheWindowIsAWindowNamedByItsTitleAndHoldsTheSurface) {
+    QAccessibleInterface* top = QAccessible::queryAccessibleInterface(&window);
+    EXPECT_EQ(top->role(), QAccessible::Window);
+    EXPECT_EQ(top->text(QAccessible::Name), "Form1");
+    QAccessibleInterface* viewport = surface()->parent();
+    ASSERT_NE(viewport, nullptr);
+    EXPECT_EQ(viewport->parent(), top);
+    EXPECT_GE(top->indexOfChild(viewport), 0);
+}
+
+TEST_F(SurfaceAccessibility, AControlWithoutAccessibleNameOrCaptionIsCalledByItsName) {
+    Shape& marker = window.form().create<Shape>();
+    place(marker, "Fang_Shape", 100, 100, 20, 20);
+    EXPECT_EQ(surface()->child(3)->text(QAccessible::Name), "Fang_Shape");
+    EXPECT_EQ(surface()->child(3)->role(), QAccessible::Graphic);
+}
+
+TEST_F(SurfaceAccessibility, ChildAtFindsTheTopmostControlAtAPointOnTheScreen) {
+    Shape& marker = window.form().create<Shape>();
+    place(marker, "Fang_Shape", 240, 30, 20, 20); // above the image, partly under the button
+    QAccessibleInterface* parent = surface();
+    const auto nameAt = [&](int x, int y) {
+        const QPoint at = onScreen(x, y, 1, 1).topLeft();
+        QAccessibleInterface* found = parent->childAt(at.x(), at.y());
+        return found != nullptr ? found->text(QAccessible::Name) : QString("-");
+    };
+    EXPECT_EQ(nameAt(245, 45), "Fang_Shape");
+    EXPECT_EQ(nameAt(255, 35), "Los");
+    EXPECT_EQ(nameAt(100, 100), "Zeichenfläche");
+    EXPECT_EQ(nameAt(320, 5), "Schritte");
+    EXPECT_EQ(nameAt(390, 290), "-");
+}
+
+TEST_F(SurfaceAccessibility, AControlShownLaterJoinsTheChildrenAndLeavesWithItsInterface) {
+    QAccessibleInterface* parent = surface();
+    ASSERT_EQ(parent->childCount(), 3);
+    Shape& marker = window.form().create<Shape>();
+    place(marker, "Fang_Shape", 100, 100, 20, 20);
+    ASSERT_EQ(parent->childCount(), 4);
+    QAccessibleInterface* shown = parent->child(3);
+    EXPECT_EQ(shown->text(QAccessible::Name), "Fang_Shape");
+    EXPECT_EQ(shown->rect(), onScreen(100, 100, 20, 20));
+    const QAccessible::Id id = QAccessible::uniqueId(shown);
+
+    window.form().destroyComponent(&marker);
+    EXPECT_EQ(parent->childCount(), 3);
+    EXPECT_EQ(parent->child(3), nullptr);
+    EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr) << "its interface went with it";
+    EXPECT_EQ(parent->child(2)->text(QAccessible::Name), "Schritte");
+}
+
+} // namespace
