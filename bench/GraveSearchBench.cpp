@@ -88,7 +88,7 @@ void GraveSearch(benchmark::State& state) {
     DrawingSurface surface(Width, Height);
     for (auto _ : state) {
         searchGrave(*figure, surface);
-        benchmark::DoNotOptimize(surface.bits());
+        benchmark::DoNotOptimize(surface.pixels().data());
         benchmark::ClobberMemory();
     }
     countPixels(state);

@@ -9,8 +9,8 @@
 
 DrawingSurface::DrawingSurface(std::int32_t width, std::int32_t height)
     : surfaceWidth(width), surfaceHeight(height),
-      pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), White),
-      fastLength(pixels.size() <= (std::size_t{1} << 32) ? FastLineLength : 0) {
+      bitmap(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), White),
+      fastLength(bitmap.size() <= (std::size_t{1} << 32) ? FastLineLength : 0) {
     assert(width > 0 && height > 0);
 }
 
@@ -27,7 +27,7 @@ void DrawingSurface::lineTo(std::int32_t x, std::int32_t y) {
 
 std::uint8_t DrawingSurface::pixel(std::int32_t x, std::int32_t y) const {
     assert(x >= 0 && x < surfaceWidth && y >= 0 && y < surfaceHeight);
-    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(surfaceWidth) +
+    return bitmap[static_cast<std::size_t>(y) * static_cast<std::size_t>(surfaceWidth) +
                   static_cast<std::size_t>(x)];
 }
 
@@ -79,9 +79,9 @@ void DrawingSurface::drawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1,
     span.firstOffset = yFirst * surfaceWidth + xFirst;
 
     if (span.length <= fastLength) {
-        paintFast(pixels.data(), span);
+        paintFast(bitmap.data(), span);
     } else {
-        paintExact(pixels.data(), span);
+        paintExact(bitmap.data(), span);
     }
 
     // The line is monotone on both axes, so its first and last pixels bound it.

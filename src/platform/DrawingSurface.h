@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 // A rectangle of pixels, right and bottom exclusive.
@@ -45,7 +46,7 @@ public:
     void lineTo(std::int32_t x, std::int32_t y);
 
     // One byte per pixel, rows top to bottom, width() bytes per row: Black or White.
-    const std::uint8_t* bits() const { return pixels.data(); }
+    std::span<const std::uint8_t> pixels() const { return bitmap; }
     std::uint8_t pixel(std::int32_t x, std::int32_t y) const;
 
     // The area painted since the last call, then forgets it.
@@ -58,7 +59,7 @@ private:
 
     std::int32_t surfaceWidth;
     std::int32_t surfaceHeight;
-    std::vector<std::uint8_t> pixels;
+    std::vector<std::uint8_t> bitmap;
     // Lines up to this length take the fast painter; it needs pixel offsets below 2^32.
     std::int64_t fastLength;
     std::int32_t penPosX = 0;

@@ -1,6 +1,7 @@
 #include "figure/PointPlacing.h"
 
 #include "support/DrawnLines.h"
+#include "support/SamePixels.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -19,7 +20,7 @@ protected:
         placePoint(*state, surface, button, x, y);
     }
 
-    bool drewExactly(const std::vector<Segment>& segments) {
+    ::testing::AssertionResult drewExactly(const std::vector<Segment>& segments) {
         return ::drewExactly(surface, segments);
     }
 
@@ -109,7 +110,7 @@ TEST_F(PointPlacing, LeftPressWithTheVertexTableFullChangesNothing) {
     const std::int32_t lines = state->LineCount();
     const TPointRec current = state->currentPoint();
     surface.moveTo(1, 1);
-    std::vector<std::uint8_t> before(surface.bits(), surface.bits() + Width * Height);
+    const DrawingSurface before = surface;
 
     press(MouseButton::Left, 59, 39);
 
@@ -117,7 +118,7 @@ TEST_F(PointPlacing, LeftPressWithTheVertexTableFullChangesNothing) {
     EXPECT_EQ(state->LineCount(), lines);
     EXPECT_EQ(state->currentPoint(), current);
     EXPECT_EQ(surface.penX(), 1);
-    EXPECT_TRUE(std::equal(before.begin(), before.end(), surface.bits()));
+    EXPECT_TRUE(samePixels(surface, before.pixels()));
     press(MouseButton::Right, 4, 4); // the start point can still be set
     EXPECT_EQ(state->StartX(), 4);
 }

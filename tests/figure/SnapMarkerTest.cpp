@@ -4,6 +4,7 @@
 #include "platform/Image.h"
 #include "platform/Shape.h"
 #include "support/DrawnLines.h"
+#include "support/SamePixels.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -43,7 +44,7 @@ protected:
     }
     void pressMarker(MouseButton button) { pressSnapMarker(*state, canvas(), image1, button); }
 
-    bool drewExactly(const std::vector<Segment>& segments) {
+    ::testing::AssertionResult drewExactly(const std::vector<Segment>& segments) {
         return ::drewExactly(canvas(), segments);
     }
 
@@ -256,7 +257,7 @@ TEST_F(SnapMarkerPress, WithTheVertexTableFullOnlyAMoveAlongARecordedLineWorks) 
     }
     ASSERT_TRUE(state->pointsFull());
     const TPointRec last = vertex(1000);
-    const std::vector<std::uint8_t> before(canvas().bits(), canvas().bits() + Width * Height);
+    const DrawingSurface before = canvas();
 
     snapTo(vertex(0)); // not joined to the current point
     for (MouseButton button : {MouseButton::Left, MouseButton::Right}) {
@@ -268,14 +269,14 @@ TEST_F(SnapMarkerPress, WithTheVertexTableFullOnlyAMoveAlongARecordedLineWorks) 
         EXPECT_EQ(canvas().penX(), last.X);
         EXPECT_EQ(canvas().penY(), last.Y);
     }
-    EXPECT_TRUE(std::equal(before.begin(), before.end(), canvas().bits()));
+    EXPECT_TRUE(samePixels(canvas(), before.pixels()));
 
     snapTo(vertex(999)); // joined to the current point by the last line
     pressMarker(MouseButton::Left);
     EXPECT_EQ(state->currentPoint(), vertex(999));
     EXPECT_EQ(canvas().penX(), vertex(999).X);
     EXPECT_EQ(state->LineCount(), 1000);
-    EXPECT_TRUE(std::equal(before.begin(), before.end(), canvas().bits()));
+    EXPECT_TRUE(samePixels(canvas(), before.pixels()));
 }
 
 TEST_F(SnapMarkerPress, VertexIsReadBackFromTheMarkerAndWhereImage1IsNow) {

@@ -1,5 +1,8 @@
 #include "platform/DrawingSurface.h"
 
+#include "support/DrawnLines.h"
+#include "support/SamePixels.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,10 +29,6 @@ std::string picture(const DrawingSurface& surface) {
     }
     return out;
 }
-
-struct Segment {
-    std::int32_t x0, y0, x1, y1;
-};
 
 // The line rule written out pixel by pixel, straight from its definition.
 std::vector<std::uint8_t> referencePixels(std::int32_t width, std::int32_t height,
@@ -232,25 +232,12 @@ PixelRect blackBounds(std::int32_t width, std::int32_t height,
     return bounds.isEmpty() ? PixelRect{} : bounds;
 }
 
-std::string firstDifference(std::int32_t width, const std::vector<std::uint8_t>& got,
-                            const std::vector<std::uint8_t>& want) {
-    for (std::size_t i = 0; i < want.size(); ++i) {
-        if (got[i] != want[i]) {
-            return "pixel (" + std::to_string(static_cast<std::int32_t>(i) % width) + ", " +
-                   std::to_string(static_cast<std::int32_t>(i) / width) + ") should be " +
-                   (want[i] == DrawingSurface::Black ? "black" : "white");
-        }
-    }
-    return "";
-}
-
 std::string describe(const std::vector<Segment>& segments) {
-    std::string out;
+    std::ostringstream out;
     for (const Segment& s : segments) {
-        out += "(" + std::to_string(s.x0) + "," + std::to_string(s.y0) + ")->(" +
-               std::to_string(s.x1) + "," + std::to_string(s.y1) + ") ";
+        out << s << " ";
     }
-    return out;
+    return out.str();
 }
 
 TEST(DrawingSurface, MatchesTheReferencePixelsAndDamageOnManyKindsOfLines) {
@@ -267,10 +254,7 @@ TEST(DrawingSurface, MatchesTheReferencePixelsAndDamageOnManyKindsOfLines) {
                 segments.push_back(s);
             }
             const auto expected = referencePixels(family.width, family.height, segments);
-            const std::vector<std::uint8_t> got(
-                surface.bits(),
-                surface.bits() + static_cast<std::size_t>(family.width * family.height));
-            ASSERT_EQ(firstDifference(family.width, got, expected), "")
+            ASSERT_TRUE(samePixels(surface, expected))
                 << "round " << round << ": " << describe(segments);
             ASSERT_EQ(surface.takeDamage(), blackBounds(family.width, family.height, expected))
                 << "round " << round << ": " << describe(segments);

@@ -1,11 +1,10 @@
 #include "search/GraveSearch.h"
 
 #include "search/HalfWay.h"
+#include "support/SamePixels.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -23,10 +22,6 @@ std::unique_ptr<FigureState> triangle(std::int32_t stepCount) {
     return state;
 }
 
-std::vector<std::uint8_t> pixels(const DrawingSurface& surface) {
-    return {surface.bits(), surface.bits() + Width * Height};
-}
-
 TEST(GraveSearch, DrawsOneJumpOnTheSurfaceForStepCountZero) {
     const auto state = triangle(0);
     DrawingSurface surface(Width, Height);
@@ -41,8 +36,8 @@ TEST(GraveSearch, DrawsOneJumpOnTheSurfaceForStepCountZero) {
         expected.moveTo(100, 100);
         expected.lineTo(HalfWay(x, vertex.X), HalfWay(y, vertex.Y));
         matched =
-            matched || (pixels(surface) == pixels(expected) && surface.penX() == expected.penX() &&
-                        surface.penY() == expected.penY());
+            matched || (samePixels(surface, expected.pixels()) &&
+                        surface.penX() == expected.penX() && surface.penY() == expected.penY());
     }
     EXPECT_TRUE(matched);
 }
@@ -53,7 +48,7 @@ TEST(GraveSearch, EverySearchTakesADifferentCourse) {
     DrawingSurface second(Width, Height);
     searchGrave(*state, first);
     searchGrave(*state, second);
-    EXPECT_NE(pixels(first), pixels(second));
+    EXPECT_FALSE(samePixels(first, second.pixels()));
 }
 
 TEST(GraveSearch, LeavesTheFigureStateUnchanged) {

@@ -4,6 +4,8 @@
 #include "figure/PointPlacing.h"
 #include "platform/DrawingSurface.h"
 #include "search/Pcg32.h"
+#include "support/DrawnLines.h"
+#include "support/SamePixels.h"
 
 #include <algorithm>
 #include <array>
@@ -12,19 +14,9 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
-#include <ostream>
 #include <vector>
 
 namespace {
-
-struct Segment {
-    std::int32_t x0, y0, x1, y1;
-    bool operator==(const Segment&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Segment& s) {
-    return out << "(" << s.x0 << "," << s.y0 << ")->(" << s.x1 << "," << s.y1 << ")";
-}
 
 // A surface that only records the lines drawn on it.
 struct SegmentRecorder {
@@ -185,7 +177,7 @@ TEST_F(GraveWalk, ThePenStaysAtTheEndSoTheNextLeftPressDrawsFromThere) {
     DrawingSurface expected = surface;
     expected.lineTo(190, 5);
     placePoint(*state, surface, MouseButton::Left, 190, 5);
-    EXPECT_TRUE(std::equal(surface.bits(), surface.bits() + 200 * 120, expected.bits()));
+    EXPECT_TRUE(samePixels(surface, expected.pixels()));
 }
 
 double chiSquare(const std::array<int, 3>& counts) {

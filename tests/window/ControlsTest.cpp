@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -108,8 +110,8 @@ TEST_F(Controls, CreatingTheWindowGaveTheDrawingAreaAWhiteSurfaceAndResetTheFigu
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->width(), 1409);
     EXPECT_EQ(surface->height(), 817);
-    const std::vector<std::uint8_t> white(1409 * 817, DrawingSurface::White);
-    EXPECT_TRUE(std::equal(white.begin(), white.end(), surface->bits()));
+    EXPECT_TRUE(std::ranges::all_of(surface->pixels(),
+                                    [](std::uint8_t p) { return p == DrawingSurface::White; }));
     EXPECT_EQ(surface->penX(), 0);
     EXPECT_EQ(surface->penY(), 0);
     EXPECT_EQ(figureState.PointCount(), 0);

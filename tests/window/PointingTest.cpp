@@ -1,4 +1,5 @@
 #include "WindowTest.h"
+#include "support/SamePixels.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ TEST_F(Pointing, LeftClicksOnTheDrawingAreaRecordVerticesAndDrawTheLines) {
         EXPECT_EQ(figureState.Points()[static_cast<std::size_t>(i)], vertices[i]);
     }
     const DrawingSurface& canvas = *form.Image1->surface();
-    EXPECT_TRUE(std::equal(expected.bits(), expected.bits() + 1409 * 817, canvas.bits()));
+    EXPECT_TRUE(samePixels(canvas, expected.pixels()));
     EXPECT_EQ(canvas.pixel(50, 800), DrawingSurface::White); // a line leaves its end pixel out
 }
 

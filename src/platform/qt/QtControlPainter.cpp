@@ -21,8 +21,8 @@ void QtControlPainter::paintImage(const Image& image) {
         return; // no picture yet: the window shows through
     }
     // Wraps the surface's bytes as they are; nothing is copied.
-    const QImage bitmap(surface->bits(), surface->width(), surface->height(), surface->width(),
-                        QImage::Format_Grayscale8);
+    const QImage bitmap(surface->pixels().data(), surface->width(), surface->height(),
+                        surface->width(), QImage::Format_Grayscale8);
     const QRect bounds = toQRect(image.boundsRect());
     const QRect target = bounds.intersected(repaintArea);
     qPainter.drawImage(target.topLeft(), bitmap, target.translated(-bounds.topLeft()));

@@ -5,6 +5,7 @@
 #include "platform/Shape.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/SurfaceWidget.h"
+#include "support/PlacedControl.h"
 
 #include <QAccessible>
 #include <QPushButton>
@@ -21,9 +22,9 @@ namespace {
 class SurfaceAccessibility : public ::testing::Test {
 protected:
     SurfaceAccessibility() {
-        place(image, "Image1", 0, 20, 300, 200);
+        place(image, window.form(), "Image1", 0, 20, 300, 200);
         image.setAccessibleName("Zeichenfläche");
-        place(label, "Label1", 310, 0, 60, 15);
+        place(label, window.form(), "Label1", 310, 0, 60, 15);
         label.setCaption("Schritte");
         button->setText("Los");
         button->setGeometry(250, 10, 50, 30);
@@ -32,12 +33,6 @@ protected:
         window.move(50, 60);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-
-    void place(Control& control, const char* name, int left, int top, int width, int height) {
-        control.setParent(&window.form());
-        control.setName(name);
-        control.setBounds(left, top, width, height);
     }
 
     QAccessibleInterface* surface() {
@@ -95,14 +90,15 @@ TEST_F(SurfaceAccessibility, TheWindowIsAWindowNamedByItsTitleAndHoldsTheSurface
 
 TEST_F(SurfaceAccessibility, AControlWithoutAccessibleNameOrCaptionIsCalledByItsName) {
     Shape& marker = window.form().create<Shape>();
-    place(marker, "Fang_Shape", 100, 100, 20, 20);
+    place(marker, window.form(), "Fang_Shape", 100, 100, 20, 20);
     EXPECT_EQ(surface()->child(3)->text(QAccessible::Name), "Fang_Shape");
     EXPECT_EQ(surface()->child(3)->role(), QAccessible::Graphic);
 }
 
 TEST_F(SurfaceAccessibility, ChildAtFindsTheTopmostControlAtAPointOnTheScreen) {
     Shape& marker = window.form().create<Shape>();
-    place(marker, "Fang_Shape", 240, 30, 20, 20); // above the image, partly under the button
+    place(marker, window.form(), "Fang_Shape", 240, 30, 20,
+          20); // above the image, partly under the button
     QAccessibleInterface* parent = surface();
     const auto nameAt = [&](int x, int y) {
         const QPoint at = onScreen(x, y, 1, 1).topLeft();
@@ -120,7 +116,7 @@ TEST_F(SurfaceAccessibility, AControlShownLaterJoinsTheChildrenAndLeavesWithItsI
     QAccessibleInterface* parent = surface();
     ASSERT_EQ(parent->childCount(), 3);
     Shape& marker = window.form().create<Shape>();
-    place(marker, "Fang_Shape", 100, 100, 20, 20);
+    place(marker, window.form(), "Fang_Shape", 100, 100, 20, 20);
     ASSERT_EQ(parent->childCount(), 4);
     QAccessibleInterface* shown = parent->child(3);
     EXPECT_EQ(shown->text(QAccessible::Name), "Fang_Shape");

@@ -4,6 +4,7 @@
 #include "platform/Label.h"
 #include "platform/Shape.h"
 #include "platform/qt/FormWindow.h"
+#include "support/PlacedControl.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -56,10 +57,10 @@ std::string shiftName(ShiftState shift) {
 class Surface : public ::testing::Test {
 protected:
     Surface() {
-        place(image, "Image1", 0, 20, 300, 200);
-        place(label, "Label1", 310, 0, 60, 15);
+        place(image, window.form(), "Image1", 0, 20, 300, 200);
+        place(label, window.form(), "Label1", 310, 0, 60, 15);
         label.setCaption("Text");
-        place(shape, "Shape1", 100, 100, 20, 20);
+        place(shape, window.form(), "Shape1", 100, 100, 20, 20);
         logEvents(image);
         logEvents(shape);
         button->setGeometry(250, 10, 50, 30);
@@ -68,12 +69,6 @@ protected:
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         QTest::mouseMove(handle(), {390, 290}); // over nothing, wherever the last test left it
-    }
-
-    void place(Control& control, const char* name, int left, int top, int width, int height) {
-        control.setParent(&window.form());
-        control.setName(name);
-        control.setBounds(left, top, width, height);
     }
 
     // The presses logged, without the motion.
