@@ -56,6 +56,8 @@ void fail(const char* what) {
     std::abort();
 }
 
+// The window's drawing area and its form, made once and reset to how the window starts for
+// every input: building a fresh 1409 x 817 surface would cost more than most inputs.
 class Session {
 public:
     Session() {
@@ -72,10 +74,10 @@ public:
             trackSnapMarker(*state, form, image1, markerPress, x, y);
         });
         image1.canvas();
-        state->reset();
     }
 
     void run(Input& in) {
+        restart();
         while (!in.empty()) {
             step(in);
             check();
@@ -85,6 +87,22 @@ public:
     }
 
 private:
+    // Back to the window as FormCreate leaves it: no marker, nothing holding the mouse, a white
+    // surface with the pen at the origin, a fresh figure state, and the walk's seed again.
+    void restart() {
+        if (Control* marker = form.findComponent("Fang_Shape")) {
+            form.destroyComponent(marker);
+        }
+        form.mouseRelease(MouseButton::Left);
+        image1.canvas() = blank; // the same size, so the pixels are copied, not reallocated
+        form.takeInvalidArea();
+        *state = FigureState{};
+        state->reset();
+        random = Pcg32{1};
+        seenPoints = 0;
+        seenLines = 0;
+    }
+
     // A position in the client area: near a recorded vertex, anywhere on the drawing area,
     // or anywhere at all.
     void position(Input& in, std::int32_t& x, std::int32_t& y) {
@@ -200,6 +218,7 @@ private:
                                           std::int32_t) {
         pressSnapMarker(*state, image1.canvas(), image1, button);
     };
+    DrawingSurface blank{ImageWidth, ImageHeight};
     Pcg32 random{1};
     std::int32_t seenPoints = 0;
     std::int32_t seenLines = 0;
@@ -208,8 +227,8 @@ private:
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Session session;
     Input in(data, size);
-    Session session;
     session.run(in);
     return 0;
 }
