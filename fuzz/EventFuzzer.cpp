@@ -1,27 +1,30 @@
 // Feeds decoded sequences of window events to the drawing area's logic and routing, as the
-// window binds them, and checks after every event that the figure state keeps its rules.
+// window's layout table binds them, and checks after every event that the figure state keeps its
+// rules.
 #include "figure/FigureState.h"
 #include "figure/PointPlacing.h"
 #include "figure/SnapMarker.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 #include "platform/Shape.h"
 #include "search/GraveWalk.h"
 #include "search/Pcg32.h"
+#include "window/Form1Layout.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
-
-constexpr std::int32_t ImageLeft = 0;
-constexpr std::int32_t ImageTop = 72;
-constexpr std::int32_t ImageWidth = 1409;
-constexpr std::int32_t ImageHeight = 817;
 
 // Reads the fuzzer's bytes as a stream of small numbers; zeros once it runs dry.
 class Input {
@@ -56,24 +59,30 @@ void fail(const char* what) {
     std::abort();
 }
 
-// The window's drawing area and its form, made once and reset to how the window starts for
-// every input: building a fresh 1409 x 817 surface would cost more than most inputs.
+// The window's form built from its layout table, with the handlers bound as the window binds
+// them; windowed controls are the areas they cover. It is made once and reset to how the
+// window starts for every input: building a fresh 1409 x 817 surface would cost more than
+// most inputs.
 class Session {
 public:
     Session() {
-        form.setClientSize(ImageWidth, 909);
-        form.setCoveredAreas({{544, 8, 761, 33}, {48, 24, 481, 40}, {184, 48, 305, 69}});
-        image1.setParent(&form);
-        image1.setName("Image1");
-        image1.setBounds(ImageLeft, ImageTop, ImageWidth, ImageHeight);
-        image1.setOnMouseDown(
-            [this](Control*, MouseButton button, ShiftState, std::int32_t x, std::int32_t y) {
-                placePoint(*state, image1.canvas(), button, x, y);
-            });
-        image1.setOnMouseMove([this](Control*, ShiftState, std::int32_t x, std::int32_t y) {
-            trackSnapMarker(*state, form, image1, markerPress, x, y);
-        });
-        image1.canvas();
+        std::vector<PixelRect> windowed;
+        std::int32_t right = 0;
+        std::int32_t bottom = 0;
+        for (const ControlLayout& layout : Form1Controls) {
+            create(layout, windowed);
+            right = std::max(right, layout.left + layout.width);
+            bottom = std::max(bottom, layout.top + layout.height);
+        }
+        form.setClientSize(right, bottom); // just large enough for every control
+        form.setCoveredAreas(std::move(windowed));
+        image1 = static_cast<Image*>(form.findComponent("Image1"));
+        for (const ControlLayout& layout : Form1Controls) {
+            for (const Handler handler : layout.handlers) {
+                bind(handler, layout.name);
+            }
+        }
+        blank = std::make_unique<const DrawingSurface>(image1->canvas());
     }
 
     void run(Input& in) {
@@ -87,6 +96,58 @@ public:
     }
 
 private:
+    void create(const ControlLayout& layout, std::vector<PixelRect>& windowed) {
+        const auto show = [this, &layout](Control& control) {
+            control.setParent(&form);
+            control.setName(std::string(layout.name));
+            control.setBounds(layout.left, layout.top, layout.width, layout.height);
+        };
+        switch (layout.kind) {
+        case ControlClass::Image:
+            show(form.create<Image>());
+            break;
+        case ControlClass::Label: {
+            Label& label = form.create<Label>();
+            show(label);
+            label.setCaption(std::string(layout.text));
+            break;
+        }
+        case ControlClass::Button:
+        case ControlClass::ScrollBar:
+        case ControlClass::Edit:
+            windowed.push_back(
+                {layout.left, layout.top, layout.left + layout.width, layout.top + layout.height});
+            break;
+        }
+    }
+
+    // The stand-ins of TForm1's handlers: the same logic, but a search walks with the
+    // session's seeded source, so that runs repeat.
+    void bind(Handler handler, std::string_view controlName) {
+        Control* control = form.findComponent(controlName);
+        switch (handler) {
+        case Handler::None:
+            break;
+        case Handler::Image1MouseDown:
+            control->setOnMouseDown(
+                [this](Control*, MouseButton button, ShiftState, std::int32_t x, std::int32_t y) {
+                    placePoint(*state, image1->canvas(), button, x, y);
+                });
+            break;
+        case Handler::Image1MouseMove:
+            control->setOnMouseMove([this](Control*, ShiftState, std::int32_t x, std::int32_t y) {
+                trackSnapMarker(*state, form, *image1, markerPress, x, y);
+            });
+            break;
+        case Handler::Button3Click:
+            button3Click = [this] { walkGrave(*state, image1->canvas(), random); };
+            break;
+        case Handler::ScrollBar1Change:
+            scrollBar1Change = [this](std::int32_t position) { state->setStepCount(position); };
+            break;
+        }
+    }
+
     // Back to the window as FormCreate leaves it: no marker, nothing holding the mouse, a white
     // surface with the pen at the origin, a fresh figure state, and the walk's seed again.
     void restart() {
@@ -94,7 +155,7 @@ private:
             form.destroyComponent(marker);
         }
         form.mouseRelease(MouseButton::Left);
-        image1.canvas() = blank; // the same size, so the pixels are copied, not reallocated
+        image1->canvas() = *blank; // the same size, so the pixels are copied, not reallocated
         form.takeInvalidArea();
         *state = FigureState{};
         state->reset();
@@ -112,13 +173,13 @@ private:
             const TPointRec v =
                 count == 0 ? TPointRec{}
                            : state->Points()[static_cast<std::size_t>(in.uint16() % count)];
-            x = v.X + ImageLeft + static_cast<std::int8_t>(in.byte()) % 16;
-            y = v.Y + ImageTop + static_cast<std::int8_t>(in.byte()) % 16;
+            x = v.X + image1->Left() + static_cast<std::int8_t>(in.byte()) % 16;
+            y = v.Y + image1->Top() + static_cast<std::int8_t>(in.byte()) % 16;
             break;
         }
         case 1:
-            x = ImageLeft + in.uint16() % ImageWidth;
-            y = ImageTop + in.uint16() % ImageHeight;
+            x = image1->Left() + in.uint16() % image1->Width();
+            y = image1->Top() + in.uint16() % image1->Height();
             break;
         default:
             x = in.int32();
@@ -150,11 +211,17 @@ private:
                 form.mouseRelease(button);
             }
             break;
-        case 4: // the scroll bar, kept to short walks
-            state->setStepCount(in.byte() % 64);
+        case 4: { // the scroll bar, kept to short walks
+            const std::int32_t position = in.byte() % 64;
+            if (scrollBar1Change) {
+                scrollBar1Change(position);
+            }
             break;
+        }
         default:
-            walkGrave(*state, image1.canvas(), random); // seeded, so runs repeat
+            if (button3Click) {
+                button3Click();
+            }
             break;
         }
         form.takeInvalidArea();
@@ -212,13 +279,16 @@ private:
     }
 
     Form form;
-    Image& image1 = form.create<Image>();
+    Image* image1 = nullptr;
+    std::function<void()> button3Click;
+    std::function<void(std::int32_t position)> scrollBar1Change;
     std::unique_ptr<FigureState> state = std::make_unique<FigureState>();
     MouseDownHandler markerPress = [this](Control*, MouseButton button, ShiftState, std::int32_t,
                                           std::int32_t) {
-        pressSnapMarker(*state, image1.canvas(), image1, button);
+        pressSnapMarker(*state, image1->canvas(), *image1, button);
     };
-    DrawingSurface blank{ImageWidth, ImageHeight};
+    // The drawing surface as the window starts with it, to copy back for every input.
+    std::unique_ptr<const DrawingSurface> blank;
     Pcg32 random{1};
     std::int32_t seenPoints = 0;
     std::int32_t seenLines = 0;

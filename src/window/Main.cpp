@@ -9,43 +9,37 @@
 #include "platform/qt/PushButton.h"
 #include "platform/qt/ScrollBar.h"
 #include "search/GraveSearch.h"
+#include "window/Form1Layout.h"
 
 #include <QLineEdit>
 #include <functional>
+#include <string>
 
 FigureState figureState;
 TForm1* Form1 = nullptr;
 
 namespace {
 
-const char* const instructions =
-    "Clicken Sie mit der linken Maustaste in das weiße Feld an die Stellen, wo die Pyramiden "
-    "sind und anschließend mit der rechten Maustaste clicken um den Startpunkt der Suche "
-    "festzulegen.";
-
-Image* createImage(Form& form, const char* name, int left, int top, int width, int height) {
+void createImage(Form& form, const ControlLayout& layout) {
     Image& image = form.create<Image>();
     image.setParent(&form);
-    image.setName(name);
-    image.setBounds(left, top, width, height);
-    return &image;
+    image.setName(std::string(layout.name));
+    image.setBounds(layout.left, layout.top, layout.width, layout.height);
 }
 
 // Labels take the size of their caption.
-Label* createLabel(Form& form, const QFont& font, const char* name, int left, int top,
-                   const char* caption) {
+void createLabel(Form& form, const QFont& font, const ControlLayout& layout) {
     Label& label = form.create<Label>();
     label.setParent(&form);
-    label.setName(name);
-    label.setCaption(caption);
-    label.setBounds(left, top, 0, 0);
+    label.setName(std::string(layout.name));
+    label.setCaption(std::string(layout.text));
+    label.setBounds(layout.left, layout.top, 0, 0);
     sizeLabelToText(label, font);
-    return &label;
 }
 
-template <typename Widget> Widget* placed(Widget* widget, const char* name, QRect geometry) {
-    widget->setObjectName(name);
-    widget->setGeometry(geometry);
+template <typename Widget> Widget* placed(Widget* widget, const ControlLayout& layout) {
+    widget->setObjectName(QString::fromUtf8(layout.name));
+    widget->setGeometry(layout.left, layout.top, layout.width, layout.height);
     return widget;
 }
 
@@ -59,23 +53,25 @@ TForm1::TForm1() {
     setFont(sansSerif);
     move(115, 160);
 
-    Image1 = createImage(form(), "Image1", 0, 72, 1409, 817);
-    Image1->setAccessibleName("Zeichenfläche");
-    Label1 = createLabel(form(), font(), "Label1", 24, 24, "1");
-    Label2 = createLabel(form(), font(), "Label2", 16, 8, "Anzahl der Schritte");
-    Label3 = createLabel(form(), font(), "Label3", 488, 24, "1000000");
-    Label5 = createLabel(form(), font(), "Label5", 8, 896, instructions);
+    for (const ControlLayout& layout : Form1Controls) {
+        createControl(layout);
+    }
+    // The controls the layout made, found by name as the class it gave them.
+    Image1 = static_cast<Image*>(form().findComponent("Image1"));
+    Label1 = static_cast<Label*>(form().findComponent("Label1"));
+    Label2 = static_cast<Label*>(form().findComponent("Label2"));
+    Label3 = static_cast<Label*>(form().findComponent("Label3"));
+    Label5 = static_cast<Label*>(form().findComponent("Label5"));
+    Button3 = client().findChild<QPushButton*>(QStringLiteral("Button3"));
+    ScrollBar1 = client().findChild<ScrollBar*>(QStringLiteral("ScrollBar1"));
+    Edit1 = client().findChild<QLineEdit*>(QStringLiteral("Edit1"));
 
-    Button3 = placed(new PushButton(&client()), "Button3", {544, 8, 217, 25});
-    Button3->setText(QStringLiteral("Grab suchen"));
-    ScrollBar1 = placed(new ScrollBar(Qt::Horizontal, &client()), "ScrollBar1", {48, 24, 433, 16});
+    Image1->setAccessibleName("Zeichenfläche");
     ScrollBar1->setRange(1, 999999);
     ScrollBar1->setValue(1);
     ScrollBar1->setSingleStep(1);
     ScrollBar1->setPageStep(500);
     ScrollBar1->setAccessibleName(QStringLiteral("Anzahl der Schritte")); // as Label2 calls it
-    Edit1 = placed(new QLineEdit(&client()), "Edit1", {184, 48, 121, 21});
-    Edit1->setText(QStringLiteral("1"));
     Edit1->setAccessibleName(QStringLiteral("Anzahl der Schritte (Anzeige)"));
     setTabOrder(Button3, ScrollBar1);
     setTabOrder(ScrollBar1, Edit1);
@@ -84,15 +80,58 @@ TForm1::TForm1() {
     setOuterSize({1467, 974});
 
     // Bound only now, so that setting the scroll bar up raised no change.
-    Image1->setOnMouseDown(std::bind_front(&TForm1::Image1MouseDown, this));
-    Image1->setOnMouseMove(std::bind_front(&TForm1::Image1MouseMove, this));
+    for (const ControlLayout& layout : Form1Controls) {
+        for (const Handler handler : layout.handlers) {
+            bind(handler, layout.name);
+        }
+    }
     shape1MouseDown = std::bind_front(&TForm1::Shape1MouseDown, this); // for each new marker
-    connect(Button3, &QPushButton::clicked, this, repaintingAfter([this] { Button3Click(); }));
-    connect(ScrollBar1, &QScrollBar::valueChanged, this,
-            repaintingAfter([this] { ScrollBar1Change(); }));
     setOnKeyPress(std::bind_front(&TForm1::FormKeyPress, this));
 
     FormCreate();
+}
+
+void TForm1::createControl(const ControlLayout& layout) {
+    switch (layout.kind) {
+    case ControlClass::Image:
+        createImage(form(), layout);
+        break;
+    case ControlClass::Label:
+        createLabel(form(), font(), layout);
+        break;
+    case ControlClass::Button:
+        placed(new PushButton(&client()), layout)->setText(QString::fromUtf8(layout.text));
+        break;
+    case ControlClass::ScrollBar:
+        placed(new ScrollBar(Qt::Horizontal, &client()), layout);
+        break;
+    case ControlClass::Edit:
+        placed(new QLineEdit(&client()), layout)->setText(QString::fromUtf8(layout.text));
+        break;
+    }
+}
+
+void TForm1::bind(Handler handler, std::string_view controlName) {
+    Control* painted = form().findComponent(controlName);
+    const QString name = QString::fromUtf8(controlName);
+    switch (handler) {
+    case Handler::None:
+        break;
+    case Handler::Image1MouseDown:
+        painted->setOnMouseDown(std::bind_front(&TForm1::Image1MouseDown, this));
+        break;
+    case Handler::Image1MouseMove:
+        painted->setOnMouseMove(std::bind_front(&TForm1::Image1MouseMove, this));
+        break;
+    case Handler::Button3Click:
+        connect(client().findChild<QPushButton*>(name), &QPushButton::clicked, this,
+                repaintingAfter([this] { Button3Click(); }));
+        break;
+    case Handler::ScrollBar1Change:
+        connect(client().findChild<QScrollBar*>(name), &QScrollBar::valueChanged, this,
+                repaintingAfter([this] { ScrollBar1Change(); }));
+        break;
+    }
 }
 
 void TForm1::FormCreate() {

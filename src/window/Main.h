@@ -4,8 +4,10 @@
 #include "platform/Control.h"
 #include "platform/Mouse.h"
 #include "platform/qt/FormWindow.h"
+#include "window/Form1Layout.h"
 
 #include <cstdint>
+#include <string_view>
 
 class Control;
 class Image;
@@ -43,6 +45,9 @@ public:
     void FormKeyPress(char32_t key);
 
 private:
+    void createControl(const ControlLayout& layout);
+    void bind(Handler handler, std::string_view controlName);
+
     // The snap marker's press handler, bound to each marker as it is created.
     MouseDownHandler shape1MouseDown;
 };
