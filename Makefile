@@ -2,12 +2,18 @@
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: setup build build-asan build-fuzz run test bench fuzz install package screenshot format clean
+.PHONY: setup build build-tests build-asan build-fuzz run test bench fuzz install package screenshot format clean
 
 setup:
 	@scripts/install-deps.sh
 
+# The program alone, which needs none of the test tools.
 build:
+	cmake --preset default -DBUILD_TESTING=OFF
+	cmake --build --preset default -j $(JOBS)
+
+# The program with its tests and benchmarks, in the same folder.
+build-tests:
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
@@ -22,18 +28,18 @@ build-fuzz:
 run: setup build
 	./build/grabsuche
 
-test: setup build build-asan build-fuzz
+test: setup build-tests build-asan build-fuzz
 	ctest --preset default -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 	ctest --preset fuzz
 
 # A longer fuzzing run than the one in make test; FUZZ_SECONDS sets how long.
 FUZZ_SECONDS ?= 1800
-fuzz: setup build-fuzz
-	./build-fuzz/fuzz/grabsuche_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 \
-		-print_final_stats=1 -artifact_prefix=build-fuzz/fuzz/ build-fuzz/fuzz/corpus fuzz/corpus
+fuzz: setup
+	cmake --preset fuzz -DFUZZ_SECONDS=$(FUZZ_SECONDS)
+	cmake --build build-fuzz --target fuzz -j $(JOBS)
 
-bench: setup build
+bench: setup build-tests
 	./build/bench/grabsuche_bench
 
 install: setup build
