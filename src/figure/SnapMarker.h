@@ -8,13 +8,14 @@
 
 #include <cstdint>
 
-// Pointer motion over the drawing area at (x, y), in drawing-area pixels. Goes through the
-// vertices in order; a vertex is near when the pointer is at most 10 pixels from it in x and
-// in y. The first near vertex met while no marker exists gets the snap marker "Fang_Shape",
-// and the walk stops there; a vertex out of reach removes an existing marker at once and the
-// walk goes on, so one motion can remove the marker and create it anew at a later vertex.
-// The marker is a 20 x 20 rectangle on form, centred on its vertex (image1 tells where the
-// drawing area lies in the client area), whose presses go to markerPress.
+// Pointer motion over the drawing area at (x, y), in drawing-area pixels, shows and removes
+// the snap marker "Fang_Shape". A vertex is near when the pointer is at most 10 pixels from it
+// in x and in y, and vertices count in recorded order:
+// - without a marker, the first near vertex gets one;
+// - with a marker, it stays while every vertex is near; otherwise it goes, and the first near
+//   vertex after the first one out of reach gets a new one.
+// The marker is a 20 x 20 rectangle on form over its vertex's x - 10 to x + 9 and y - 10 to
+// y + 9 (image1 places the drawing area in the client area); its presses go to markerPress.
 void trackSnapMarker(FigureState& state, Form& form, const Control& image1,
                      const MouseDownHandler& markerPress, std::int32_t x, std::int32_t y);
 

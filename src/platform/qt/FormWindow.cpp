@@ -17,7 +17,7 @@ QAccessibleInterface* accessibleWindow(const QString& /*className*/, QObject* ob
 
 } // namespace
 
-FormWindow::FormWindow() : surfaceWidget(new SurfaceWidget(paintedControls, nullptr)) {
+FormWindow::FormWindow() : surfaceWidget(new SurfaceWidget(clientForm, nullptr)) {
     QAccessible::installFactory(accessibleWindow); // once: Qt ignores a repeat
     setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
@@ -37,7 +37,7 @@ QWidget& FormWindow::client() {
 void FormWindow::fitScrollRangeToControls() {
     int right = 0;
     int bottom = 0;
-    for (const Control* control : paintedControls.paintedControls()) {
+    for (const Control* control : clientForm.paintedControls()) {
         right = std::max(right, control->Left() + control->Width());
         bottom = std::max(bottom, control->Top() + control->Height());
     }

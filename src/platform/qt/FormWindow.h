@@ -19,7 +19,7 @@ public:
     ~FormWindow() override;
 
     // The painted controls' host.
-    Form& form() { return paintedControls; }
+    Form& form() { return clientForm; }
     // The parent of the windowed controls.
     QWidget& client();
     SurfaceWidget& surface() { return *surfaceWidget; }
@@ -50,7 +50,7 @@ protected:
 private:
     void updateInvalidArea();
 
-    Form paintedControls;
+    Form clientForm;
     SurfaceWidget* surfaceWidget;
     KeyPressHandler keyPress;
 };

@@ -6,7 +6,6 @@
 
 void sizeLabelToText(Label& label, const QFont& font) {
     const QFontMetrics metrics(font);
-    const std::string& caption = label.Caption();
-    const QString text = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+    const QString text = QString::fromStdString(label.Caption());
     label.setBounds(label.Left(), label.Top(), metrics.horizontalAdvance(text), metrics.height());
 }

@@ -6,14 +6,6 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace {
-
-QString fromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
-
 PaintedControlAccessible::PaintedControlAccessible(QWidget& shownOn, const Control& control)
     : surface(shownOn), shown(control) {}
 
@@ -30,12 +22,12 @@ QString PaintedControlAccessible::text(QAccessible::Text t) const {
         return {};
     }
     if (!shown.accessibleName().empty()) {
-        return fromUtf8(shown.accessibleName());
+        return QString::fromStdString(shown.accessibleName());
     }
     if (const auto* label = dynamic_cast<const Label*>(&shown)) {
-        return fromUtf8(label->Caption());
+        return QString::fromStdString(label->Caption());
     }
-    return fromUtf8(shown.Name());
+    return QString::fromStdString(shown.Name());
 }
 
 QRect PaintedControlAccessible::rect() const {

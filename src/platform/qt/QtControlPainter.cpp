@@ -33,9 +33,8 @@ void QtControlPainter::paintLabel(const Label& label) {
     qPainter.fillRect(bounds, shownOn.palette().window());
     qPainter.setPen(shownOn.palette().windowText().color());
     qPainter.setFont(shownOn.font());
-    const std::string& caption = label.Caption();
     qPainter.drawText(bounds, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                      QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+                      QString::fromStdString(label.Caption()));
 }
 
 void QtControlPainter::paintShape(const Shape& shape) {
