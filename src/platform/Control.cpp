@@ -27,7 +27,7 @@ void Control::setBounds(std::int32_t left, std::int32_t top, std::int32_t width,
 }
 
 bool Control::contains(std::int32_t x, std::int32_t y) const {
-    return x >= bounds.left && x < bounds.right && y >= bounds.top && y < bounds.bottom;
+    return bounds.contains(x, y);
 }
 
 void Control::invalidate() const {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DrawingSurface.h"
 #include "platform/Mouse.h"
+#include "platform/PixelRect.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,20 +1,12 @@
 #pragma once
 
+#include "platform/PixelRect.h"
+#include "platform/PixelValues.h"
+
 #include <cstdint>
 #include <limits>
 #include <span>
 #include <vector>
-
-// A rectangle of pixels, right and bottom exclusive.
-struct PixelRect {
-    std::int32_t left = 0;
-    std::int32_t top = 0;
-    std::int32_t right = 0;
-    std::int32_t bottom = 0;
-
-    bool isEmpty() const { return left >= right || top >= bottom; }
-    bool operator==(const PixelRect&) const = default;
-};
 
 // A white bitmap drawn on with one black pen 1 pixel wide.
 //
@@ -32,8 +24,8 @@ struct PixelRect {
 // takeDamage() and repaints that area once.
 class DrawingSurface {
 public:
-    static constexpr std::uint8_t White = 0xFF;
-    static constexpr std::uint8_t Black = 0x00;
+    static constexpr std::uint8_t White = WhitePixel;
+    static constexpr std::uint8_t Black = BlackPixel;
 
     DrawingSurface(std::int32_t width, std::int32_t height);
 

@@ -6,21 +6,6 @@
 
 namespace {
 
-bool inside(const PixelRect& r, std::int32_t x, std::int32_t y) {
-    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
-
-PixelRect united(const PixelRect& a, const PixelRect& b) {
-    if (a.isEmpty()) {
-        return b;
-    }
-    if (b.isEmpty()) {
-        return a;
-    }
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
-
 // The range of positions window systems deliver.
 std::int32_t screenBound(std::int32_t v) {
     return std::clamp(v, -32768, 32767);
@@ -89,7 +74,7 @@ Control* Form::routeTarget(std::int32_t x, std::int32_t y) const {
         return nullptr;
     }
     for (const PixelRect& covered : coveredAreas) {
-        if (inside(covered, x, y)) {
+        if (covered.contains(x, y)) {
             return nullptr;
         }
     }
@@ -144,7 +129,7 @@ void Form::endDispatch() {
 }
 
 void Form::invalidate(PixelRect area) {
-    invalidArea = united(invalidArea, area);
+    invalidArea = invalidArea.united(area);
 }
 
 PixelRect Form::takeInvalidArea() {
@@ -155,8 +140,7 @@ PixelRect Form::takeInvalidArea() {
         }
         const PixelRect damage = image->takeDamage();
         if (!damage.isEmpty()) {
-            invalidate({damage.left + image->Left(), damage.top + image->Top(),
-                        damage.right + image->Left(), damage.bottom + image->Top()});
+            invalidate(damage.translated(image->Left(), image->Top()));
         }
     }
     const PixelRect taken = invalidArea;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Control.h"
+#include "platform/DrawingSurface.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "platform/LinePainting.h"
 
-#include "platform/DrawingSurface.h"
+#include "platform/PixelValues.h"
 
 #include <array>
 #include <cassert>
@@ -15,7 +15,7 @@ constexpr std::int64_t One = std::int64_t{1} << 32;
 
 constexpr std::array<std::uint8_t, 16> blackBytes = [] {
     std::array<std::uint8_t, 16> bytes{};
-    bytes.fill(DrawingSurface::Black);
+    bytes.fill(BlackPixel);
     return bytes;
 }();
 
@@ -98,9 +98,7 @@ void paintYMajor(std::uint8_t* pixels, const LineSpan& span) {
     const MinorWalk minor = minorWalk(span);
     const std::uint64_t offset = static_cast<std::uint64_t>(span.firstOffset) << 32;
     const std::uint64_t rowStep = static_cast<std::uint64_t>(span.majorStep) << 32;
-    const auto paint = [pixels](std::int64_t, std::uint64_t at) {
-        pixels[at >> 32] = DrawingSurface::Black;
-    };
+    const auto paint = [pixels](std::int64_t, std::uint64_t at) { pixels[at >> 32] = BlackPixel; };
     const std::int64_t count = span.last - span.first + 1;
     if (span.minorStep > 0) {
         walkInBlocks(offset + minor.fraction, rowStep + minor.step, count, paint);
@@ -117,8 +115,7 @@ template <int Dir> void paintXMajorPixels(std::uint8_t* pixels, const LineSpan& 
     const std::ptrdiff_t rowStep = span.minorStep;
     walkInBlocks(minor.fraction, minor.step, span.last - span.first + 1,
                  [first, rowStep](std::int64_t n, std::uint64_t at) {
-                     first[Dir * n + static_cast<std::ptrdiff_t>(at >> 32) * rowStep] =
-                         DrawingSurface::Black;
+                     first[Dir * n + static_cast<std::ptrdiff_t>(at >> 32) * rowStep] = BlackPixel;
                  });
 }
 
@@ -246,7 +243,7 @@ void paintExact(std::uint8_t* pixels, const LineSpan& span) {
         static_cast<std::int64_t>((Wide{2} * span.first * span.rise + span.length) % twoLength);
     std::ptrdiff_t offset = span.firstOffset;
     for (std::int64_t i = span.first; i <= span.last; ++i) {
-        pixels[offset] = DrawingSurface::Black;
+        pixels[offset] = BlackPixel;
         remainder += twoRise;
         if (remainder >= twoLength) {
             remainder -= twoLength;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+// A rectangle of pixels, right and bottom exclusive; empty when it holds no pixel.
+struct PixelRect {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
+
+    constexpr bool isEmpty() const { return left >= right || top >= bottom; }
+    constexpr bool contains(std::int32_t x, std::int32_t y) const {
+        return x >= left && x < right && y >= top && y < bottom;
+    }
+    // The smallest rectangle holding both; an empty one adds nothing.
+    constexpr PixelRect united(const PixelRect& other) const {
+        if (isEmpty()) {
+            return other;
+        }
+        if (other.isEmpty()) {
+            return *this;
+        }
+        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                std::max(bottom, other.bottom)};
+    }
+    constexpr PixelRect translated(std::int32_t dx, std::int32_t dy) const {
+        return {left + dx, top + dy, right + dx, bottom + dy};
+    }
+    bool operator==(const PixelRect&) const = default;
+};
