@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-class ControlPainter;
+class ControlVisitor;
 class Form;
 class Control;
 
@@ -53,7 +53,11 @@ public:
     const MouseDownHandler& onMouseDown() const { return mouseDown; }
     const MouseMoveHandler& onMouseMove() const { return mouseMove; }
 
-    virtual void paint(ControlPainter& painter) const = 0;
+    // Calls the visitor's member for the control's kind.
+    virtual void accept(ControlVisitor& visitor) const = 0;
+    // The area drawn on since the last call, in the control's own coordinates, then forgets
+    // it; empty for a control nothing draws on.
+    virtual PixelRect takeDamage() { return {}; }
 
 protected:
     // Asks the form to repaint the control's area.

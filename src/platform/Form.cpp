@@ -1,7 +1,5 @@
 #include "platform/Form.h"
 
-#include "platform/Image.h"
-
 #include <algorithm>
 
 namespace {
@@ -134,13 +132,12 @@ void Form::invalidate(PixelRect area) {
 
 PixelRect Form::takeInvalidArea() {
     for (const auto& control : components) {
-        auto* image = dynamic_cast<Image*>(control.get());
-        if (image == nullptr || image->parent() != this) {
+        if (control->parent() != this) {
             continue;
         }
-        const PixelRect damage = image->takeDamage();
+        const PixelRect damage = control->takeDamage();
         if (!damage.isEmpty()) {
-            invalidate(damage.translated(image->Left(), image->Top()));
+            invalidate(damage.translated(control->Left(), control->Top()));
         }
     }
     const PixelRect taken = invalidArea;

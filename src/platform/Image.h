@@ -15,9 +15,9 @@ public:
     // The surface, or null while nobody has asked for it yet.
     const DrawingSurface* surface() const { return drawing.get(); }
     // The area drawn on since the last call, in the image's own coordinates.
-    PixelRect takeDamage() { return drawing ? drawing->takeDamage() : PixelRect{}; }
+    PixelRect takeDamage() override { return drawing ? drawing->takeDamage() : PixelRect{}; }
 
-    void paint(ControlPainter& painter) const override;
+    void accept(ControlVisitor& visitor) const override;
 
 private:
     std::unique_ptr<DrawingSurface> drawing;

@@ -12,7 +12,7 @@ public:
     const std::string& Caption() const { return caption; }
     void setCaption(std::string text);
 
-    void paint(ControlPainter& painter) const override;
+    void accept(ControlVisitor& visitor) const override;
 
 private:
     std::string caption;

@@ -1,4 +1,4 @@
-#include "platform/ControlPainter.h"
+#include "platform/ControlVisitor.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
@@ -11,8 +11,8 @@ DrawingSurface& Image::canvas() {
     return *drawing;
 }
 
-void Image::paint(ControlPainter& painter) const {
-    painter.paintImage(*this);
+void Image::accept(ControlVisitor& visitor) const {
+    visitor.visitImage(*this);
 }
 
 void Label::setCaption(std::string text) {
@@ -20,8 +20,8 @@ void Label::setCaption(std::string text) {
     invalidate();
 }
 
-void Label::paint(ControlPainter& painter) const {
-    painter.paintLabel(*this);
+void Label::accept(ControlVisitor& visitor) const {
+    visitor.visitLabel(*this);
 }
 
 void Shape::setShape(ShapeType shape) {
@@ -29,6 +29,6 @@ void Shape::setShape(ShapeType shape) {
     invalidate();
 }
 
-void Shape::paint(ControlPainter& painter) const {
-    painter.paintShape(*this);
+void Shape::accept(ControlVisitor& visitor) const {
+    visitor.visitShape(*this);
 }

@@ -13,7 +13,7 @@ public:
     ShapeType shapeType() const { return type; }
     void setShape(ShapeType shape);
 
-    void paint(ControlPainter& painter) const override;
+    void accept(ControlVisitor& visitor) const override;
 
 private:
     ShapeType type = ShapeType::stRectangle;

@@ -15,7 +15,7 @@ QRect toQRect(const PixelRect& rect) {
 QtControlPainter::QtControlPainter(QPainter& painter, const QWidget& widget, QRect area)
     : qPainter(painter), shownOn(widget), repaintArea(area) {}
 
-void QtControlPainter::paintImage(const Image& image) {
+void QtControlPainter::visitImage(const Image& image) {
     const DrawingSurface* surface = image.surface();
     if (surface == nullptr) {
         return; // no picture yet: the window shows through
@@ -28,7 +28,7 @@ void QtControlPainter::paintImage(const Image& image) {
     qPainter.drawImage(target.topLeft(), bitmap, target.translated(-bounds.topLeft()));
 }
 
-void QtControlPainter::paintLabel(const Label& label) {
+void QtControlPainter::visitLabel(const Label& label) {
     const QRect bounds = toQRect(label.boundsRect());
     qPainter.fillRect(bounds, shownOn.palette().window());
     qPainter.setPen(shownOn.palette().windowText().color());
@@ -37,7 +37,7 @@ void QtControlPainter::paintLabel(const Label& label) {
                       QString::fromStdString(label.Caption()));
 }
 
-void QtControlPainter::paintShape(const Shape& shape) {
+void QtControlPainter::visitShape(const Shape& shape) {
     // A rectangle with a black outline on its outermost pixels and a white inside.
     const QRect bounds = toQRect(shape.boundsRect());
     qPainter.fillRect(bounds, Qt::black);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ControlPainter.h"
+#include "platform/ControlVisitor.h"
 #include "platform/DrawingSurface.h"
 
 #include <QRect>
@@ -10,13 +10,13 @@ class QWidget;
 
 // Paints painted controls with a QPainter on the widget that shows them, in that widget's
 // font and palette, touching only the area being repainted.
-class QtControlPainter : public ControlPainter {
+class QtControlPainter : public ControlVisitor {
 public:
     QtControlPainter(QPainter& painter, const QWidget& widget, QRect area);
 
-    void paintImage(const Image& image) override;
-    void paintLabel(const Label& label) override;
-    void paintShape(const Shape& shape) override;
+    void visitImage(const Image& image) override;
+    void visitLabel(const Label& label) override;
+    void visitShape(const Shape& shape) override;
 
 private:
     QPainter& qPainter;

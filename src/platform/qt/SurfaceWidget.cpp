@@ -39,7 +39,7 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
     QtControlPainter controlPainter(painter, *this, area);
     for (const Control* control : form.paintedControls()) {
         if (toQRect(control->boundsRect()).intersects(area)) {
-            control->paint(controlPainter);
+            control->accept(controlPainter);
         }
     }
 }
