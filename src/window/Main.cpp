@@ -4,14 +4,14 @@
 #include "figure/SnapMarker.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "platform/qt/LabelSize.h"
 #include "platform/qt/MessageBox.h"
-#include "platform/qt/PushButton.h"
 #include "platform/qt/ScrollBar.h"
 #include "search/GraveSearch.h"
 #include "window/Form1Layout.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QPushButton>
 #include <functional>
 #include <string>
 
@@ -27,14 +27,23 @@ void createImage(Form& form, const ControlLayout& layout) {
     image.setBounds(layout.left, layout.top, layout.width, layout.height);
 }
 
-// Labels take the size of their caption.
+// Labels take the size of their caption in the window's font.
 void createLabel(Form& form, const QFont& font, const ControlLayout& layout) {
     Label& label = form.create<Label>();
     label.setParent(&form);
     label.setName(std::string(layout.name));
     label.setCaption(std::string(layout.text));
-    label.setBounds(layout.left, layout.top, 0, 0);
-    sizeLabelToText(label, font);
+    const QFontMetrics metrics(font);
+    label.setBounds(layout.left, layout.top,
+                    metrics.horizontalAdvance(QString::fromUtf8(layout.text)), metrics.height());
+}
+
+// A push button that clicks on Enter and Return while it has the focus, as it does on Space;
+// Qt's own does that only inside dialogs.
+QPushButton* createPushButton(QWidget& parent) {
+    auto* button = new QPushButton(&parent);
+    button->setAutoDefault(true);
+    return button;
 }
 
 template <typename Widget> Widget* placed(Widget* widget, const ControlLayout& layout) {
@@ -100,7 +109,7 @@ void TForm1::createControl(const ControlLayout& layout) {
         createLabel(form(), font(), layout);
         break;
     case ControlClass::Button:
-        placed(new PushButton(&client()), layout)->setText(QString::fromUtf8(layout.text));
+        placed(createPushButton(client()), layout)->setText(QString::fromUtf8(layout.text));
         break;
     case ControlClass::ScrollBar:
         placed(new ScrollBar(Qt::Horizontal, &client()), layout);

@@ -1,10 +1,13 @@
 #include "platform/qt/SurfaceWidget.h"
 
+#include "platform/ControlVisitor.h"
 #include "platform/Form.h"
-#include "platform/qt/MouseMapping.h"
-#include "platform/qt/QtControlPainter.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Shape.h"
 #include "platform/qt/SurfaceAccessible.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
@@ -14,6 +17,82 @@ namespace {
 QPoint pixelAt(const QMouseEvent& event) {
     return {qFloor(event.position().x()), qFloor(event.position().y())};
 }
+
+MouseButton mouseButton(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return MouseButton::Left;
+    case Qt::RightButton:
+        return MouseButton::Right;
+    case Qt::MiddleButton:
+        return MouseButton::Middle;
+    default:
+        return MouseButton::Other;
+    }
+}
+
+// The modifier keys and the mouse buttons held, as a mouse handler sees them.
+ShiftState shiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
+    ShiftState shift;
+    const auto add = [&shift](bool held, ShiftFlag flag) {
+        if (held) {
+            shift = shift | flag;
+        }
+    };
+    add(modifiers.testFlag(Qt::ShiftModifier), ShiftFlag::Shift);
+    add(modifiers.testFlag(Qt::AltModifier), ShiftFlag::Alt);
+    add(modifiers.testFlag(Qt::ControlModifier), ShiftFlag::Ctrl);
+    add(buttons.testFlag(Qt::LeftButton), ShiftFlag::Left);
+    add(buttons.testFlag(Qt::RightButton), ShiftFlag::Right);
+    add(buttons.testFlag(Qt::MiddleButton), ShiftFlag::Middle);
+    return shift;
+}
+
+QRect toQRect(const PixelRect& rect) {
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+// Paints painted controls with a QPainter on the widget that shows them, in that widget's
+// font and palette, touching only the area being repainted.
+class QtControlPainter : public ControlVisitor {
+public:
+    QtControlPainter(QPainter& painter, const QWidget& widget, QRect area)
+        : qPainter(painter), shownOn(widget), repaintArea(area) {}
+
+    void visitImage(const Image& image) override {
+        const DrawingSurface* surface = image.surface();
+        if (surface == nullptr) {
+            return; // no picture yet: the window shows through
+        }
+        // Wraps the surface's bytes as they are; nothing is copied.
+        const QImage bitmap(surface->pixels().data(), surface->width(), surface->height(),
+                            surface->width(), QImage::Format_Grayscale8);
+        const QRect bounds = toQRect(image.boundsRect());
+        const QRect target = bounds.intersected(repaintArea);
+        qPainter.drawImage(target.topLeft(), bitmap, target.translated(-bounds.topLeft()));
+    }
+
+    void visitLabel(const Label& label) override {
+        const QRect bounds = toQRect(label.boundsRect());
+        qPainter.fillRect(bounds, shownOn.palette().window());
+        qPainter.setPen(shownOn.palette().windowText().color());
+        qPainter.setFont(shownOn.font());
+        qPainter.drawText(bounds, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                          QString::fromStdString(label.Caption()));
+    }
+
+    void visitShape(const Shape& shape) override {
+        // A rectangle with a black outline on its outermost pixels and a white inside.
+        const QRect bounds = toQRect(shape.boundsRect());
+        qPainter.fillRect(bounds, Qt::black);
+        qPainter.fillRect(bounds.adjusted(1, 1, -1, -1), Qt::white);
+    }
+
+private:
+    QPainter& qPainter;
+    const QWidget& shownOn;
+    QRect repaintArea;
+};
 
 } // namespace
 

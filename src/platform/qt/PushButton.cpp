@@ -1,5 +1,0 @@
-#include "platform/qt/PushButton.h"
-
-PushButton::PushButton(QWidget* parent) : QPushButton(parent) {
-    setAutoDefault(true);
-}
