@@ -49,6 +49,7 @@ void Form::destroyComponent(Control* control) {
 
 std::vector<const Control*> Form::paintedControls() const {
     std::vector<const Control*> shown;
+    shown.reserve(components.size());
     for (const auto& control : components) {
         if (control->parent() == this) {
             shown.push_back(control.get());
