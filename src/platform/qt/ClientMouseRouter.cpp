@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::array<Qt::MouseButton, 3> trackedButtons = {Qt::LeftButton, Qt::RightButton,
                                                            Qt::MiddleButton};
+constexpr std::size_t leftButton = 0; // in trackedButtons
 
 std::optional<std::size_t> trackedIndex(Qt::MouseButton button) {
     for (std::size_t i = 0; i < trackedButtons.size(); ++i) {
@@ -97,7 +98,7 @@ void ClientMouseRouter::recordPress(QWidget& receiver, const QMouseEvent& event)
 }
 
 QWidget& ClientMouseRouter::target(QPoint at) const {
-    if (QWidget* holder = pressedOn[0]) {
+    if (QWidget* holder = pressedOn[leftButton]) {
         return *holder;
     }
     QWidget* windowed = windowedControlAt(at);
