@@ -7,6 +7,7 @@ packages=(
     g++ make cmake pkg-config
     qt6-base-dev            # Qt 6 widgets, gui, core and the Qt Test library
     qt6-qpa-plugins         # the X11 and offscreen platform plugins
+    qt6-translations-l10n   # Qt's own texts (context menus) in German
     fonts-dejavu-core       # a sans-serif font for the labels
     libgtest-dev libgmock-dev
     libbenchmark-dev

@@ -1,3 +1,4 @@
+#include "window/GermanQtTexts.h"
 #include "window/Main.h"
 
 #include <QApplication>
@@ -5,6 +6,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    installGermanQtTexts();
     // Lets desktop shells match the window to its menu entry and show our icon, also when
     // the program runs from the build tree where no icon theme has it.
     QGuiApplication::setDesktopFileName("io.github.grabsuche.Grabsuche");

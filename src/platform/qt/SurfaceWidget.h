@@ -2,6 +2,7 @@
 
 #include "platform/DrawingSurface.h"
 #include "platform/Mouse.h"
+#include "platform/qt/ClientMouseRouter.h"
 
 #include <QWidget>
 #include <vector>
@@ -12,9 +13,10 @@ class Form;
 // it the mouse. The windowed controls are its child widgets and lie above everything it
 // paints. It never takes the focus.
 //
-// Qt grabs the mouse for the pressed widget on any button; the form decides who receives
-// what, so every event Qt delivers here is passed on, except that a point outside the part
-// of the surface on screen reaches a painted control only while that control holds the mouse.
+// Between the surface and its windowed controls a ClientMouseRouter decides who receives
+// the mouse; among the painted controls the form decides. So every event that reaches the
+// surface is passed on to the form, except that a point outside the part of the surface on
+// screen reaches a painted control only while that control holds the mouse.
 //
 // Assistive technology sees the painted controls as children of the widget, after the
 // windowed ones (SurfaceAccessible).
@@ -45,4 +47,5 @@ private:
     std::vector<PixelRect> windowedControlAreas() const;
 
     Form& form;
+    ClientMouseRouter windowedControlsRouter{*this};
 };
