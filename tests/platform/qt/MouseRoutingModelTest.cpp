@@ -2,11 +2,12 @@
 #include "platform/Label.h"
 #include "platform/Shape.h"
 #include "platform/qt/FormWindow.h"
-#include "platform/qt/PushButton.h"
 #include "platform/qt/ScrollBar.h"
+#include "support/PlacedControl.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -172,7 +173,7 @@ protected:
         paint(window.form().create<Image>(), "Image1", {0, 20, 300, 200});
         paint(window.form().create<Shape>(), "Shape1", {100, 100, 20, 20});
         paint(window.form().create<Label>(), "Label1", {310, 0, 60, 15});
-        place(new Logged<PushButton>(log, &window.client()), "Button", {250, 10, 50, 30});
+        place(new Logged<QPushButton>(log, &window.client()), "Button", {250, 10, 50, 30});
         place(new Logged<ScrollBar>(log, Qt::Horizontal, &window.client()), "Bar",
               {20, 240, 200, 16});
         place(new Logged<QLineEdit>(log, &window.client()), "Edit", {240, 235, 100, 21});
@@ -185,9 +186,8 @@ protected:
     }
 
     void paint(Control& control, const char* name, QRect bounds) {
-        control.setParent(&window.form());
-        control.setName(name);
-        control.setBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+        ::place(control, window.form(), name, bounds.x(), bounds.y(), bounds.width(),
+                bounds.height());
         control.setOnMouseDown([this](Control* sender, MouseButton button, ShiftState,
                                       std::int32_t x, std::int32_t y) {
             log.push_back(entry(sender->Name(), "down", buttonName(button), {x, y}));
