@@ -57,7 +57,6 @@ TForm1::TForm1() {
     sansSerif.setStyleHint(QFont::SansSerif); // stands in where that font is missing
     sansSerif.setPixelSize(11);
     setFont(sansSerif);
-    move(115, 160);
 
     Image1 = createImage(form(), "Image1", 0, 72, 1409, 817);
     Image1->setAccessibleName("Zeichenfläche");
@@ -81,7 +80,7 @@ TForm1::TForm1() {
     setTabOrder(ScrollBar1, Edit1);
     Button3->setFocus(); // once the window is activated
     fitScrollRangeToControls();
-    setOuterSize({1467, 974});
+    placeFrame({115, 160, 1467, 974});
 
     // Bound only now, so that setting the scroll bar up raised no change.
     Image1->setOnMouseDown(std::bind_front(&TForm1::Image1MouseDown, this));
