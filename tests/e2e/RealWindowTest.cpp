@@ -21,11 +21,11 @@ void RealWindowTest::SetUp() {
     xvfb = std::make_unique<Xvfb>(screenSize);
     ASSERT_FALSE(xvfb->display().isEmpty()) << "Xvfb did not start";
     display = xvfb->display().toLatin1();
-    x = xvfb->environment();
+    x = withSanitizerOptions(xvfb->environment());
     if (framing == WindowManager::Openbox) {
         openbox = std::make_unique<Started>(QStringLiteral("openbox"),
                                             QStringList{"--config-file", OPENBOX_CONFIG}, x,
-            scratch.filePath(QStringLiteral("openbox-errors")));
+                                            scratch.filePath(QStringLiteral("openbox-errors")));
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
         while (!windowManagerRunning(display) && std::chrono::steady_clock::now() < giveUp) {
             QThread::msleep(50);
@@ -36,11 +36,6 @@ void RealWindowTest::SetUp() {
             << "openbox did not take over the screen: " << log.readAll().toStdString()
             << openbox->process.state();
     }
-    // A sanitizer report ends the program at once. Leaks inside system libraries that the
-    // program cannot mend are listed in the suppressions.
-    x.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=1:abort_on_error=1"));
-    x.insert(QStringLiteral("UBSAN_OPTIONS"), QStringLiteral("print_stacktrace=1:halt_on_error=1"));
-    x.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" LSAN_SUPPRESSIONS));
     ASSERT_TRUE(scratch.isValid());
     program = std::make_unique<Started>(QStringLiteral(GRABSUCHE_EXECUTABLE), QStringList{}, x,
                                         scratch.filePath(QStringLiteral("errors")));
@@ -128,6 +123,16 @@ int RealWindowTest::otherWindowsShown() const {
 
 QImage RealWindowTest::screenshot() {
     return readXwd(run(x, QStringLiteral("xwd"), {"-root", "-silent"}));
+}
+
+QProcessEnvironment withSanitizerOptions(QProcessEnvironment environment) {
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       QStringLiteral("detect_leaks=1:abort_on_error=1"));
+    environment.insert(QStringLiteral("UBSAN_OPTIONS"),
+                       QStringLiteral("print_stacktrace=1:halt_on_error=1"));
+    environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                       QStringLiteral("suppressions=" LSAN_SUPPRESSIONS));
+    return environment;
 }
 
 QImage shownAs(const DrawingSurface& surface) {

@@ -73,6 +73,10 @@ private:
     QTemporaryDir scratch;
 };
 
+// The environment with the sanitizers set to end the program at their first report, which
+// then stands in its standard error. Leaks inside system libraries that the program cannot
+// mend are listed in the suppressions.
+QProcessEnvironment withSanitizerOptions(QProcessEnvironment environment);
 // The surface as a screenshot shows it: black lines on white.
 QImage shownAs(const DrawingSurface& surface);
 // How many pixels of region differ between two images.
