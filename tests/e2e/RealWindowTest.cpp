@@ -23,18 +23,21 @@ void RealWindowTest::SetUp() {
     display = xvfb->display().toLatin1();
     x = withSanitizerOptions(xvfb->environment());
     if (framing == WindowManager::Openbox) {
-        openbox = std::make_unique<Started>(QStringLiteral("openbox"),
-                                            QStringList{"--config-file", OPENBOX_CONFIG}, x,
-                                            scratch.filePath(QStringLiteral("openbox-errors")));
+        // Openbox gives up when it cannot open the display at its first try, which happens
+        // now and then on a loaded machine just after Xvfb has started; it is started again.
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
         while (!windowManagerRunning(display) && std::chrono::steady_clock::now() < giveUp) {
-            QThread::msleep(50);
+            if (!openbox || openbox->process.state() == QProcess::NotRunning) {
+                openbox = std::make_unique<Started>(
+                    QStringLiteral("openbox"), QStringList{"--config-file", OPENBOX_CONFIG}, x,
+                    scratch.filePath(QStringLiteral("openbox-errors")));
+            }
+            openbox->process.waitForFinished(50);
         }
         QFile log(scratch.filePath(QStringLiteral("openbox-errors")));
         log.open(QIODevice::ReadOnly);
         ASSERT_TRUE(windowManagerRunning(display))
-            << "openbox did not take over the screen: " << log.readAll().toStdString()
-            << openbox->process.state();
+            << "openbox did not take over the screen: " << log.readAll().toStdString();
     }
     ASSERT_TRUE(scratch.isValid());
     program = std::make_unique<Started>(QStringLiteral(GRABSUCHE_EXECUTABLE), QStringList{}, x,
