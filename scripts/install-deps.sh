@@ -8,6 +8,8 @@ packages=(
     qt6-base-dev            # Qt 6 widgets, gui, core and the Qt Test library
     qt6-qpa-plugins         # the X11 and offscreen platform plugins
     qt6-translations-l10n   # Qt's own texts (context menus) in German
+    qt6-wayland             # the Wayland platform plugin
+    libxcb1-dev             # asks the X11 window manager for the window's frame before mapping
     fonts-dejavu-core       # a sans-serif font for the labels
     libgtest-dev libgmock-dev
     libbenchmark-dev
@@ -15,6 +17,8 @@ packages=(
     clang libclang-rt-14-dev  # the event fuzzer: libFuzzer and the sanitizers for clang
     xvfb xdotool x11-apps xauth   # real-window tests: X server, input, screenshots
     libx11-dev              # real-window tests: close requests and the list of shown windows
+    openbox                 # real-window tests: a window manager that draws frames
+    weston                  # the Wayland test: a compositor on the test's own X server
     librsvg2-bin            # rsvg-convert renders the icon's PNG from its SVG
     desktop-file-utils appstream  # validators for the menu and software-centre entries
     dpkg-dev                # dpkg-shlibdeps, for the Debian package's dependencies

@@ -60,7 +60,6 @@ TForm1::TForm1() {
     sansSerif.setStyleHint(QFont::SansSerif); // stands in where that font is missing
     sansSerif.setPixelSize(11);
     setFont(sansSerif);
-    move(115, 160);
 
     for (const ControlLayout& layout : Form1Controls) {
         createControl(layout);
@@ -86,7 +85,7 @@ TForm1::TForm1() {
     setTabOrder(ScrollBar1, Edit1);
     Button3->setFocus(); // once the window is activated
     fitScrollRangeToControls();
-    setOuterSize({1467, 974});
+    placeFrame({115, 160, 1467, 974});
 
     // Bound only now, so that setting the scroll bar up raised no change.
     for (const ControlLayout& layout : Form1Controls) {

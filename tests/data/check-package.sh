@@ -40,6 +40,12 @@ if ! grep -q 'libqt6core6' <<<"$depends"; then
     failed=1
 fi
 
+recommends=$(dpkg-deb -f "$deb" Recommends)
+if ! grep -qw 'qt6-wayland' <<<"$recommends"; then
+    echo "the Wayland platform plugin is not recommended: Recommends: $recommends"
+    failed=1
+fi
+
 dpkg-deb -x "$deb" "$work/root"
 if ! appstreamcli validate-tree --no-net "$work/root"; then
     failed=1

@@ -11,16 +11,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A value from `xdotool getwindowgeometry --shell`, such as X=115.
-int shellValue(const QByteArray& output, const QByteArray& name) {
-    for (const QByteArray& line : output.split('\n')) {
-        if (line.startsWith(name + '=')) {
-            return line.mid(name.size() + 1).toInt();
-        }
-    }
-    return -1;
-}
-
 QStringList pointAt(QPoint p) {
     return {QString::number(p.x()), QString::number(p.y())};
 }
@@ -28,15 +18,27 @@ QStringList pointAt(QPoint p) {
 } // namespace
 
 void RealWindowTest::SetUp() {
-    xvfb = std::make_unique<Xvfb>();
+    xvfb = std::make_unique<Xvfb>(screenSize);
     ASSERT_FALSE(xvfb->display().isEmpty()) << "Xvfb did not start";
     display = xvfb->display().toLatin1();
-    x = xvfb->environment();
-    // A sanitizer report ends the program at once. Leaks inside system libraries that the
-    // program cannot mend are listed in the suppressions.
-    x.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=1:abort_on_error=1"));
-    x.insert(QStringLiteral("UBSAN_OPTIONS"), QStringLiteral("print_stacktrace=1:halt_on_error=1"));
-    x.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" LSAN_SUPPRESSIONS));
+    x = withSanitizerOptions(xvfb->environment());
+    if (framing == WindowManager::Openbox) {
+        // Openbox gives up when it cannot open the display at its first try, which happens
+        // now and then on a loaded machine just after Xvfb has started; it is started again.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+        while (!windowManagerRunning(display) && std::chrono::steady_clock::now() < giveUp) {
+            if (!openbox || openbox->process.state() == QProcess::NotRunning) {
+                openbox = std::make_unique<Started>(
+                    QStringLiteral("openbox"), QStringList{"--config-file", OPENBOX_CONFIG}, x,
+                    scratch.filePath(QStringLiteral("openbox-errors")));
+            }
+            openbox->process.waitForFinished(50);
+        }
+        QFile log(scratch.filePath(QStringLiteral("openbox-errors")));
+        log.open(QIODevice::ReadOnly);
+        ASSERT_TRUE(windowManagerRunning(display))
+            << "openbox did not take over the screen: " << log.readAll().toStdString();
+    }
     ASSERT_TRUE(scratch.isValid());
     program = std::make_unique<Started>(QStringLiteral(GRABSUCHE_EXECUTABLE), QStringList{}, x,
                                         scratch.filePath(QStringLiteral("errors")));
@@ -46,11 +48,7 @@ void RealWindowTest::SetUp() {
     window =
         xdotool({"search", "--sync", "--onlyvisible", "--name", "^Form1$"}).split('\n').value(0);
     ASSERT_FALSE(window.isEmpty());
-    const QByteArray geometry =
-        xdotool({"getwindowgeometry", "--shell", QString::fromLatin1(window)});
-    windowGeometry = QRect(shellValue(geometry, "X"), shellValue(geometry, "Y"),
-                           shellValue(geometry, "WIDTH"), shellValue(geometry, "HEIGHT"));
-    // The drawing area starts 72 pixels down the client area; Xvfb draws no frame.
+    windowGeometry = clientOnScreen(display, window.toULong());
     imageTopLeft = windowGeometry.topLeft() + QPoint(0, 72);
     // Without a window manager the keyboard follows the pointer until a window takes it.
     xdotool({"windowfocus", "--sync", QString::fromLatin1(window)});
@@ -69,6 +67,7 @@ void RealWindowTest::TearDown() {
         EXPECT_EQ(program->process.exitCode(), 0);
     }
     program.reset();
+    openbox.reset();
     QFile errorFile(scratch.filePath(QStringLiteral("errors")));
     ASSERT_TRUE(errorFile.open(QIODevice::ReadOnly));
     const QByteArray errors = errorFile.readAll();
@@ -95,7 +94,7 @@ QImage RealWindowTest::drawingAreaShowing(const QImage& expected, QRect region) 
     QImage area;
     const auto giveUp = std::chrono::steady_clock::now() + 20s;
     do {
-        const QImage screen = readXwd(run(x, QStringLiteral("xwd"), {"-root", "-silent"}));
+        const QImage screen = screenshot();
         if (screen.isNull()) {
             ADD_FAILURE() << "cannot read the screenshot";
             return {};
@@ -123,6 +122,20 @@ int RealWindowTest::otherWindowsShown() const {
         others += shown != window.toULong() ? 1 : 0;
     }
     return others;
+}
+
+QImage RealWindowTest::screenshot() {
+    return readXwd(run(x, QStringLiteral("xwd"), {"-root", "-silent"}));
+}
+
+QProcessEnvironment withSanitizerOptions(QProcessEnvironment environment) {
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       QStringLiteral("detect_leaks=1:abort_on_error=1"));
+    environment.insert(QStringLiteral("UBSAN_OPTIONS"),
+                       QStringLiteral("print_stacktrace=1:halt_on_error=1"));
+    environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                       QStringLiteral("suppressions=" LSAN_SUPPRESSIONS));
+    return environment;
 }
 
 QImage shownAs(const DrawingSurface& surface) {

@@ -14,14 +14,20 @@
 #include <memory>
 
 // The program on an X server of its own: Xvfb with a 1920 x 1200 screen and no window
-// manager, the program's window found by its title and given the keyboard focus. Input goes
-// in through xdotool, screenshots come from xwd. Any sanitizer report ends the program and
+// manager unless a derived fixture asks for another screen or for openbox, the program's
+// window found by its title and given the keyboard focus. Input goes in through xdotool,
+// screenshots come from xwd. Any sanitizer report ends the program and
 // stands in its standard error. When the test is done the window is asked to close, and the
 // program must then end by itself, cleanly and without any sanitizer report.
 class RealWindowTest : public ::testing::Test {
 protected:
     static constexpr int ImageWidth = 1409;
     static constexpr int ImageHeight = 817;
+
+    enum class WindowManager { None, Openbox };
+    explicit RealWindowTest(QSize screen = {1920, 1200},
+                            WindowManager manager = WindowManager::None)
+        : screenSize(screen), framing(manager) {}
 
     void SetUp() override;
     void TearDown() override;
@@ -46,20 +52,31 @@ protected:
     bool programAnswers() const;
     // The shown windows besides the program's own, such as a message box.
     int otherWindowsShown() const;
+    // The whole screen as xwd shows it; null when it cannot be read.
+    QImage screenshot();
 
-    // The window's place and size on the screen.
+    // The window's client area on the screen.
     QRect windowGeometry;
-
-private:
-    QProcessEnvironment x;
+    // Where the drawing area's top-left pixel lies on the screen: 72 pixels down the client
+    // area until the client area is scrolled.
+    QPoint imageTopLeft;
+    const QSize screenSize;
     QByteArray display;
     QByteArray window;
-    QPoint imageTopLeft;
+
+private:
+    const WindowManager framing;
+    QProcessEnvironment x;
     std::unique_ptr<Xvfb> xvfb;
+    std::unique_ptr<Started> openbox;
     std::unique_ptr<Started> program;
     QTemporaryDir scratch;
 };
 
+// The environment with the sanitizers set to end the program at their first report, which
+// then stands in its standard error. Leaks inside system libraries that the program cannot
+// mend are listed in the suppressions.
+QProcessEnvironment withSanitizerOptions(QProcessEnvironment environment);
 // The surface as a screenshot shows it: black lines on white.
 QImage shownAs(const DrawingSurface& surface);
 // How many pixels of region differ between two images.

@@ -1,6 +1,8 @@
 #include "XWindows.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <chrono>
 #include <memory>
 #include <poll.h>
@@ -20,6 +22,24 @@ int ignoreError(Display* /*display*/, XErrorEvent* /*error*/) {
 Connection connect(const QByteArray& display) {
     XSetErrorHandler(ignoreError);
     return Connection(XOpenDisplay(display.constData()));
+}
+
+// A property of 32-bit items, as Xlib hands them: in longs. Empty when it is not set.
+std::vector<long> property(Display* x, Window window, const char* name, Atom type) {
+    std::vector<long> items;
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(x, window, XInternAtom(x, name, False), 0, 64, False, type, &actualType,
+                           &format, &count, &after, &data) == Success &&
+        actualType == type && format == 32) {
+        const auto* values = reinterpret_cast<const long*>(data);
+        items.assign(values, values + count);
+    }
+    XFree(data);
+    return items;
 }
 
 } // namespace
@@ -110,4 +130,55 @@ std::vector<unsigned long> shownTopLevelWindows(const QByteArray& display) {
     }
     XFree(children);
     return shown;
+}
+
+QRect clientOnScreen(const QByteArray& display, unsigned long window) {
+    const Connection connection = connect(display);
+    if (!connection) {
+        return {};
+    }
+    Display* x = connection.get();
+    XWindowAttributes attributes;
+    int left = 0;
+    int top = 0;
+    Window child = 0;
+    if (XGetWindowAttributes(x, window, &attributes) == 0 ||
+        XTranslateCoordinates(x, window, attributes.root, 0, 0, &left, &top, &child) == 0) {
+        return {};
+    }
+    return {left, top, attributes.width, attributes.height};
+}
+
+QMargins frameExtents(const QByteArray& display, unsigned long window) {
+    const Connection connection = connect(display);
+    if (!connection) {
+        return {};
+    }
+    const std::vector<long> e =
+        property(connection.get(), window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    if (e.size() != 4) {
+        return {};
+    }
+    // left, right, top, bottom
+    return {static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
+            static_cast<int>(e[3])};
+}
+
+QByteArray windowClass(const QByteArray& display, unsigned long window) {
+    const Connection connection = connect(display);
+    XClassHint hint{};
+    if (!connection || XGetClassHint(connection.get(), window, &hint) == 0) {
+        return {};
+    }
+    const QByteArray name(hint.res_class);
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return name;
+}
+
+bool windowManagerRunning(const QByteArray& display) {
+    const Connection connection = connect(display);
+    return connection && !property(connection.get(), DefaultRootWindow(connection.get()),
+                                   "_NET_SUPPORTING_WM_CHECK", XA_WINDOW)
+                              .empty();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMargins>
+#include <QRect>
 #include <vector>
 
 // Direct requests to an X server, for what xdotool cannot do. display names the server, such
@@ -18,3 +20,16 @@ bool answersPing(const QByteArray& display, unsigned long window, int timeoutMs)
 // The shown top-level windows that a window manager would manage, such as dialogs; menus
 // and other popups are left out.
 std::vector<unsigned long> shownTopLevelWindows(const QByteArray& display);
+
+// Where the window's client area lies on the screen; null when there is no such window.
+QRect clientOnScreen(const QByteArray& display, unsigned long window);
+
+// The frame that the window manager has put round the window (_NET_FRAME_EXTENTS); no margins
+// when it has told none.
+QMargins frameExtents(const QByteArray& display, unsigned long window);
+
+// The class part of the window's WM_CLASS, by which docks match it to its desktop entry.
+QByteArray windowClass(const QByteArray& display, unsigned long window);
+
+// Whether a window manager has taken over the screen (_NET_SUPPORTING_WM_CHECK).
+bool windowManagerRunning(const QByteArray& display);

@@ -1,8 +1,9 @@
 #include "Xvfb.h"
 
-Xvfb::Xvfb()
+Xvfb::Xvfb(QSize screen)
     : server(QStringLiteral("Xvfb"),
-             {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1920x1200x24"},
+             {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
+              QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height())},
              QProcessEnvironment::systemEnvironment()) {
     // Xvfb reports the display number it picked once it accepts clients.
     const QByteArray number = server.readLine();

@@ -3,13 +3,14 @@
 #include "Processes.h"
 
 #include <QProcessEnvironment>
+#include <QSize>
 #include <QString>
 
-// An X server of the test's own, 1920 x 1200 in true colour, on a display that Xvfb picks
-// itself; stopped with the object.
+// An X server of the test's own, with one screen of that size in true colour, on a display
+// that Xvfb picks itself; stopped with the object.
 class Xvfb {
 public:
-    Xvfb();
+    explicit Xvfb(QSize screen = {1920, 1200});
 
     // The display's name, such as ":1"; empty when the server did not start.
     const QString& display() const { return name; }

@@ -1,9 +1,13 @@
 #include "platform/qt/FormWindow.h"
 
+#include "platform/qt/FramePlacement.h"
 #include "platform/qt/SurfaceWidget.h"
+#include "platform/qt/X11FrameExtents.h"
 
 #include <QAccessibleWidget>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 
@@ -50,12 +54,14 @@ void FormWindow::fitScrollRangeToControls() {
     surfaceWidget->setMinimumSize(right, bottom);
 }
 
-void FormWindow::setOuterSize(QSize outer) {
+void FormWindow::placeFrame(QRect frame) {
     create(); // the frame, where known this early, comes with the native window
-    const QMargins frame = windowHandle()->frameMargins();
-    const QSize client(outer.width() - frame.left() - frame.right(),
-                       outer.height() - frame.top() - frame.bottom());
-    resize(client.expandedTo(surfaceWidget->minimumSize()));
+    const QMargins margins = frameExtentsBeforeMapping(*windowHandle(), std::chrono::seconds(1))
+                                 .value_or(windowHandle()->frameMargins());
+    const QScreen* onScreen = QGuiApplication::screenAt(frame.topLeft());
+    const QRect available = (onScreen != nullptr ? onScreen : screen())->availableGeometry();
+    // Placed by its client area; the window manager keeps that in place as it adds the frame.
+    setGeometry(clientGeometryFor(frame, margins, surfaceWidget->minimumSize(), available));
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QMargins>
+#include <QWindow>
+#include <chrono>
+#include <optional>
+
+// The frame that the X11 window manager will put round window, asked for before the window
+// is mapped (_NET_REQUEST_FRAME_EXTENTS), so that the window can be placed and sized by its
+// frame from the start. None when Qt does not run on X11, when no window manager offers the
+// request, or when it has not answered within wait.
+std::optional<QMargins> frameExtentsBeforeMapping(const QWindow& window,
+                                                  std::chrono::milliseconds wait);
