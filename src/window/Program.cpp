@@ -1,10 +1,13 @@
+#include "window/CommandLine.h"
 #include "window/Main.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
+    prepareStart(argc, argv);
     QApplication application(argc, argv);
+    refuseUnknownArguments();
     // Lets desktop shells match the window to its menu entry and show our icon, also when
     // the program runs from the build tree where no icon theme has it.
     QGuiApplication::setDesktopFileName("io.github.grabsuche.Grabsuche");
