@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <functional>
 #include <vector>
 
 // Direct requests to an X server, for what xdotool cannot do. display names the server, such
@@ -18,3 +19,7 @@ bool answersPing(const QByteArray& display, unsigned long window, int timeoutMs)
 // The shown top-level windows that a window manager would manage, such as dialogs; menus
 // and other popups are left out.
 std::vector<unsigned long> shownTopLevelWindows(const QByteArray& display);
+
+// How many top-level windows were shown (mapped) while action ran, even ones closed again
+// before it returned; -1 when the display cannot be opened.
+int windowsShownWhile(const QByteArray& display, const std::function<void()>& action);
