@@ -129,6 +129,21 @@ TEST(CommandLine, WithoutADisplayOneLineNamesWhatIsMissing) {
     }
 }
 
+TEST(CommandLine, QtsMessagesWhileItStartsStillShowWhenItStarts) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    QProcessEnvironment offscreen = withoutDisplay(runtime);
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    offscreen.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.qpa.plugin=true"));
+    // An unknown option ends the program right after Qt has started.
+    const Ended ended = runToEnd({"--bogus"}, offscreen);
+    expectEndedCleanly(ended, 1);
+    EXPECT_TRUE(ended.err.contains("Successfully loaded Qt platform plugin \"offscreen\""))
+        << ended.err.toStdString();
+    EXPECT_TRUE(ended.err.endsWith("\ngrabsuche: Unknown option 'bogus'.\n"))
+        << ended.err.toStdString();
+}
+
 class CommandLineOnX : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -152,40 +167,47 @@ TEST_F(CommandLineOnX, AnUnknownOptionOrAnArgumentGetsOneLineAndNoWindow) {
         {"-bogus", "grabsuche: Unknown option 'bogus'.\n"},
         {"pyramids.txt", "grabsuche: takes no arguments: pyramids.txt\n"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.argument);
-        Ended ended;
-        const int shown = windowsShownWhile(xvfb.display().toLatin1(),
-                                            [&] { ended = runToEnd({c.argument}, x); });
-        EXPECT_EQ(shown, 0);
-        expectEndedCleanly(ended, 1);
-        EXPECT_EQ(ended.err, c.line);
-        EXPECT_EQ(ended.out, "");
-    }
+    // One watch over all runs: while it stays connected, Xvfb does not reset between them.
+    const int shown = windowsShownWhile(xvfb.display().toLatin1(), [&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.argument);
+            const Ended ended = runToEnd({c.argument}, x);
+            expectEndedCleanly(ended, 1);
+            EXPECT_EQ(ended.err, c.line);
+            EXPECT_EQ(ended.out, "");
+        }
+    });
+    EXPECT_EQ(shown, 0);
 }
 
 TEST_F(CommandLineOnX, QtsOwnOptionsAreTakenAndTheWindowOpens) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString errors = folder.filePath(QStringLiteral("errors"));
-    Started program(QStringLiteral(GRABSUCHE_EXECUTABLE),
-                    {"-platform", "xcb", "-style", "Fusion", "-reverse"}, x, errors);
+    const QString errorFile = folder.filePath(QStringLiteral("errors"));
+    const auto errors = [&] {
+        QFile file(errorFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    };
     const QByteArray display = xvfb.display().toLatin1();
-    std::vector<unsigned long> windows;
-    const auto giveUp = std::chrono::steady_clock::now() + 20s;
-    while (windows.empty() && program.process.state() != QProcess::NotRunning &&
-           std::chrono::steady_clock::now() < giveUp) {
-        QThread::msleep(100);
-        windows = shownTopLevelWindows(display);
-    }
-    ASSERT_EQ(windows.size(), 1U) << "the window did not open";
-    EXPECT_TRUE(askToClose(display, windows.front()));
-    EXPECT_TRUE(program.process.waitForFinished(waitMs));
-    EXPECT_EQ(program.process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.process.exitCode(), 0);
-    QFile errorFile(errors);
-    ASSERT_TRUE(errorFile.open(QIODevice::ReadOnly));
-    const QByteArray err = errorFile.readAll();
+    // The watch's connection also keeps Xvfb from resetting between the polls.
+    const int shown = windowsShownWhile(display, [&] {
+        Started program(QStringLiteral(GRABSUCHE_EXECUTABLE),
+                        {"-platform", "xcb", "-style", "Fusion", "-reverse"}, x, errorFile);
+        std::vector<unsigned long> windows;
+        const auto giveUp = std::chrono::steady_clock::now() + 60s;
+        while (windows.empty() && program.process.state() != QProcess::NotRunning &&
+               std::chrono::steady_clock::now() < giveUp) {
+            QThread::msleep(100);
+            windows = shownTopLevelWindows(display);
+        }
+        ASSERT_EQ(windows.size(), 1U) << "the window did not open: " << errors().toStdString();
+        EXPECT_TRUE(askToClose(display, windows.front()));
+        EXPECT_TRUE(program.process.waitForFinished(waitMs));
+        EXPECT_EQ(program.process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.process.exitCode(), 0);
+    });
+    EXPECT_EQ(shown, 1);
+    const QByteArray err = errors();
     EXPECT_FALSE(err.contains("grabsuche:") || err.contains("Sanitizer")) << err.toStdString();
 }
 

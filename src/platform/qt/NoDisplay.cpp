@@ -52,6 +52,14 @@ QByteArray displayReason() {
     return reason;
 }
 
+void show(const std::vector<HeldMessage>& messages) {
+    for (const HeldMessage& m : messages) {
+        const QMessageLogContext context(m.file.c_str(), m.line, m.function.c_str(),
+                                         m.category.c_str());
+        shownBy(m.type, context, m.text);
+    }
+}
+
 void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (isPlatformFailure(type, text)) {
         // Nothing of the program has run yet: end at once, without a core file.
@@ -60,13 +68,16 @@ void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
         std::_Exit(1);
     }
     const std::lock_guard lock(heldMutex);
-    if (!holding) {
-        shownBy(type, context, text);
+    if (holding && type != QtFatalMsg) {
+        held.push_back({type, context.line, context.file ? context.file : "",
+                        context.function ? context.function : "",
+                        context.category ? context.category : "", text});
         return;
     }
-    held.push_back({type, context.line, context.file ? context.file : "",
-                    context.function ? context.function : "",
-                    context.category ? context.category : "", text});
+    // Any other fatal message ends the program as usual, after what was held.
+    show(held);
+    held.clear();
+    shownBy(type, context, text);
 }
 
 // Run by the application object once its window system has started.
@@ -78,11 +89,7 @@ void showHeldMessages() {
         messages.swap(held);
     }
     qInstallMessageHandler(shownBy);
-    for (const HeldMessage& m : messages) {
-        const QMessageLogContext context(m.file.c_str(), m.line, m.function.c_str(),
-                                         m.category.c_str());
-        shownBy(m.type, context, m.text);
-    }
+    show(messages);
 }
 
 } // namespace
