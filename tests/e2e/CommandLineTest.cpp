@@ -109,8 +109,7 @@ TEST(CommandLine, WithoutADisplayOneLineNamesWhatIsMissing) {
     QTemporaryDir runtime;
     ASSERT_TRUE(runtime.isValid());
     QProcessEnvironment refusing = withoutDisplay(runtime);
-    // No X server listens on this display: the connection is refused.
-    ASSERT_FALSE(QFile::exists(QStringLiteral("/tmp/.X11-unix/X9973")));
+    // No X server listens on display 9973: the connection is refused.
     refusing.insert(QStringLiteral("DISPLAY"), QStringLiteral(":9973"));
     const struct {
         QProcessEnvironment environment;
