@@ -22,6 +22,7 @@ packages=(
     librsvg2-bin            # rsvg-convert renders the icon's PNG from its SVG
     desktop-file-utils appstream  # validators for the menu and software-centre entries
     dpkg-dev                # dpkg-shlibdeps, for the Debian package's dependencies
+    lintian man-db          # the package test: lintian, and man renders the manual pages
     dbus at-spi2-core python3-pyatspi  # the screen-reader test: session bus, AT-SPI, a reader
     imagemagick             # scripts/screenshot.sh crops the README's picture
 )

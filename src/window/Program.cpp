@@ -1,3 +1,4 @@
+#include "window/CommandLine.h"
 #include "window/GermanQtTexts.h"
 #include "window/Main.h"
 
@@ -5,7 +6,9 @@
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
+    prepareStart(argc, argv);
     QApplication application(argc, argv);
+    refuseUnknownArguments();
     installGermanQtTexts();
     // Lets desktop shells match the window to its menu entry and show our icon, also when
     // the program runs from the build tree where no icon theme has it.

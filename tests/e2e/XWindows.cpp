@@ -182,3 +182,25 @@ bool windowManagerRunning(const QByteArray& display) {
                                    "_NET_SUPPORTING_WM_CHECK", XA_WINDOW)
                               .empty();
 }
+
+int windowsShownWhile(const QByteArray& display, const std::function<void()>& action) {
+    const Connection connection = connect(display);
+    if (!connection) {
+        return -1;
+    }
+    Display* x = connection.get();
+    // The server tells its structure listeners of every window mapped on the root.
+    XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
+    XSync(x, False);
+    action();
+    XSync(x, False);
+    int shown = 0;
+    while (XPending(x) > 0) {
+        XEvent event;
+        XNextEvent(x, &event);
+        if (event.type == MapNotify && event.xmap.override_redirect == False) {
+            ++shown;
+        }
+    }
+    return shown;
+}

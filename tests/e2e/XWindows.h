@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QMargins>
 #include <QRect>
+#include <functional>
 #include <vector>
 
 // Direct requests to an X server, for what xdotool cannot do. display names the server, such
@@ -33,3 +34,6 @@ QByteArray windowClass(const QByteArray& display, unsigned long window);
 
 // Whether a window manager has taken over the screen (_NET_SUPPORTING_WM_CHECK).
 bool windowManagerRunning(const QByteArray& display);
+// How many top-level windows were shown (mapped) while action ran, even ones closed again
+// before it returned; -1 when the display cannot be opened.
+int windowsShownWhile(const QByteArray& display, const std::function<void()>& action);
