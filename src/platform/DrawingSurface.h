@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/LineSpan.h"
+
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -43,6 +45,11 @@ public:
 
     void moveTo(std::int32_t x, std::int32_t y);
     void lineTo(std::int32_t x, std::int32_t y);
+    // lineTo for a caller that knows pixels knownFirst .. knownLast of the line (indices along
+    // its major axis, as in the line rule) to be black already: those are not written again.
+    // The bitmap, the pen and the damage come out exactly as from lineTo.
+    void lineToSkipping(std::int32_t x, std::int32_t y, std::int64_t knownFirst,
+                        std::int64_t knownLast);
 
     // One byte per pixel, rows top to bottom, width() bytes per row: Black or White.
     const std::uint8_t* bits() const { return pixels.data(); }
@@ -53,7 +60,9 @@ public:
 
 private:
     bool contains(std::int32_t x, std::int32_t y) const;
-    void drawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
+    void drawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                  std::int64_t knownFirst, std::int64_t knownLast);
+    void paintPart(const LineSpan& line, std::int64_t first, std::int64_t last);
     void addDamage(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
 
     std::int32_t surfaceWidth;
