@@ -164,7 +164,7 @@ bool BlackRegion::collectWhites(const Offsets* inner, const Offsets& outer,
 }
 
 BlackRegion::Part BlackRegion::knownBlack(std::int32_t x0, std::int32_t y0, std::int32_t x1,
-                                          std::int32_t y1) {
+                                          std::int32_t y1) const {
     if (isEmpty() || magnitude(x0) > Reach || magnitude(y0) > Reach || magnitude(x1) > Reach ||
         magnitude(y1) > Reach) {
         return {};
@@ -197,10 +197,8 @@ BlackRegion::Part BlackRegion::knownBlack(std::int32_t x0, std::int32_t y0, std:
     if (part.first > part.last) {
         return {};
     }
-    for (std::size_t h = 0; h < holes.size(); ++h) {
-        if (lineCrosses(holes[h], x0, y0, x1, y1, part)) {
-            holes[h] = holes.back();
-            holes.pop_back();
+    for (const Pixel& hole : holes) {
+        if (lineCrosses(hole, x0, y0, x1, y1, part)) {
             return {};
         }
     }

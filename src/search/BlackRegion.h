@@ -29,8 +29,8 @@ public:
     void refresh();
 
     // The pixels of the line from (x0, y0) to (x1, y1) that are known to be black. A line that
-    // would pass over a hole gets nothing, and the hole is forgotten, since the line paints it.
-    Part knownBlack(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
+    // would pass over a hole gets nothing.
+    Part knownBlack(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) const;
 
     bool isEmpty() const { return level < 0; }
     // Levels it can still grow by.
