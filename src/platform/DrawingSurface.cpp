@@ -31,13 +31,6 @@ void DrawingSurface::lineTo(std::int32_t x, std::int32_t y) {
     penPosY = y;
 }
 
-void DrawingSurface::lineToSkipping(std::int32_t x, std::int32_t y, std::int64_t knownFirst,
-                                    std::int64_t knownLast) {
-    drawLine(penPosX, penPosY, x, y, knownFirst, knownLast);
-    penPosX = x;
-    penPosY = y;
-}
-
 std::uint8_t DrawingSurface::pixel(std::int32_t x, std::int32_t y) const {
     assert(x >= 0 && x < surfaceWidth && y >= 0 && y < surfaceHeight);
     return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(surfaceWidth) +
@@ -48,17 +41,6 @@ PixelRect DrawingSurface::takeDamage() {
     const PixelRect taken = damage.isEmpty() ? PixelRect{} : damage;
     damage = NoDamage;
     return taken;
-}
-
-bool DrawingSurface::contains(std::int32_t x, std::int32_t y) const {
-    return x >= 0 && x < surfaceWidth && y >= 0 && y < surfaceHeight;
-}
-
-void DrawingSurface::addDamage(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
-    damage.left = std::min(damage.left, static_cast<std::int32_t>(std::min(x0, x1)));
-    damage.top = std::min(damage.top, static_cast<std::int32_t>(std::min(y0, y1)));
-    damage.right = std::max(damage.right, static_cast<std::int32_t>(std::max(x0, x1) + 1));
-    damage.bottom = std::max(damage.bottom, static_cast<std::int32_t>(std::max(y0, y1) + 1));
 }
 
 void DrawingSurface::drawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
@@ -113,6 +95,9 @@ void DrawingSurface::paintPart(const LineSpan& line, std::int64_t first, std::in
     LineSpan part = line;
     if (first != line.first || last != line.last) {
         const auto minorAt = [&line](std::int64_t i) {
+            if (line.length <= FastLineLength) {
+                return (2 * i * line.rise + line.length) / (2 * line.length);
+            }
             return static_cast<std::int64_t>((Wide{2} * i * line.rise + line.length) /
                                              (Wide{2} * line.length));
         };

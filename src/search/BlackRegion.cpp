@@ -8,11 +8,7 @@
 
 namespace {
 
-using Wide = __int128;
-
-// Walk points further out than this are left to the plain painter, which keeps the arithmetic
-// below in range.
-constexpr std::int64_t Reach = std::int64_t{1} << 20;
+constexpr std::int32_t LargestSurface = 1 << 15;
 
 std::int64_t floorDiv(std::int64_t n, std::int64_t d) { // d > 0
     return n >= 0 ? n / d : -((-n + d - 1) / d);
@@ -53,6 +49,9 @@ std::vector<double> levelDepths(double inradius) {
 
 BlackRegion::BlackRegion(const DrawingSurface& drawing, const std::array<TPointRec, 3>& triangle)
     : surface(drawing) {
+    if (surface.width() >= LargestSurface || surface.height() >= LargestSurface) {
+        return;
+    }
     for (const TPointRec& vertex : triangle) {
         if (!onSurface(surface, vertex)) {
             return;
@@ -112,6 +111,7 @@ void BlackRegion::refresh() {
             squareLimits[e] = 2 * levels[static_cast<std::size_t>(level)][e] -
                               magnitude(edges[e].a) - magnitude(edges[e].b);
         }
+        lastKnown = false;
     }
 }
 
@@ -163,35 +163,27 @@ bool BlackRegion::collectWhites(const Offsets* inner, const Offsets& outer,
     return true;
 }
 
-BlackRegion::Part BlackRegion::knownBlack(std::int32_t x0, std::int32_t y0, std::int32_t x1,
-                                          std::int32_t y1) const {
-    if (isEmpty() || magnitude(x0) > Reach || magnitude(y0) > Reach || magnitude(x1) > Reach ||
-        magnitude(y1) > Reach) {
-        return {};
-    }
+BlackRegion::Part BlackRegion::partlyKnown(std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                                           std::int32_t y1, const Sides& from,
+                                           const Sides& to) const {
     const std::int64_t length =
         std::max(magnitude(std::int64_t{x1} - x0), magnitude(std::int64_t{y1} - y0));
     Part part{0, length - 1};
-    // Pixel i of the line lies within half a pixel, along the minor axis, of the point a
-    // fraction i / length along it. Where that point's pixel-sized square lies inside, so
-    // does the pixel; on each side that holds for a range of i, bounded by one division.
-    for (std::size_t e = 0; e < 3; ++e) {
-        const std::int64_t from = 2 * (edges[e].a * x0 + edges[e].b * y0) - squareLimits[e];
-        const std::int64_t to = 2 * (edges[e].a * x1 + edges[e].b * y1) - squareLimits[e];
-        if (from <= 0 && to <= 0) {
-            continue;
-        }
-        if (from > 0 && to > 0) {
-            return {};
-        }
-        // from + (to - from) i / length <= 0
-        if (to > from) {
-            part.last =
-                std::min(part.last, static_cast<std::int64_t>(Wide{-from} * length / (to - from)));
-        } else {
-            const Wide fall = from - to;
-            part.first = std::max(
-                part.first, static_cast<std::int64_t>((Wide{from} * length + fall - 1) / fall));
+    if (!inside(from, to)) {
+        // Pixel i of the line lies within half a pixel, along the minor axis, of the point a
+        // fraction i / length along it. Where that point's pixel-sized square lies inside, so
+        // does the pixel; on each side that holds for a range of i, bounded by one division:
+        // from + (to - from) i / length <= 0.
+        for (std::size_t e = 0; e < 3; ++e) {
+            if (from[e] > 0 && to[e] > 0) {
+                return {};
+            }
+            if (to[e] > 0) {
+                part.last = std::min(part.last, -from[e] * length / (to[e] - from[e]));
+            } else if (from[e] > 0) {
+                const std::int64_t fall = from[e] - to[e];
+                part.first = std::max(part.first, (from[e] * length + fall - 1) / fall);
+            }
         }
     }
     if (part.first > part.last) {

@@ -33,7 +33,7 @@ void fillTriangle(DrawingSurface& surface, const std::vector<std::array<std::int
 }
 
 // Every pixel a line says is black, by the line rule, is black.
-void expectKnownPixelsBlack(const BlackRegion& region, const DrawingSurface& surface,
+void expectKnownPixelsBlack(BlackRegion& region, const DrawingSurface& surface,
                             std::int64_t& skipped) {
     std::mt19937 random(99);
     std::uniform_int_distribution<std::int32_t> x(-20, Width + 20);
