@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 
 namespace {
 
 constexpr std::int32_t LargestSurface = 1 << 15;
+constexpr double SmallestInradius = 16.0;
 
 std::int64_t floorDiv(std::int64_t n, std::int64_t d) { // d > 0
     return n >= 0 ? n / d : -((-n + d - 1) / d);
@@ -27,11 +29,12 @@ bool onSurface(const DrawingSurface& surface, const TPointRec& p) {
 }
 
 // How far in from the triangle's sides the levels lie, in pixels: halving from half the
-// inradius down to a few pixels, then in small steps to the sides themselves. A triangle whose
-// inradius is below a pixel gets none: its lines are too short or too few to pay.
+// inradius down to a few pixels, then in small steps to the sides themselves. A triangle with
+// an inradius below SmallestInradius gets none: its lines are so short that reading and
+// testing cost more than painting them (measured: break-even near 16 pixels).
 std::vector<double> levelDepths(double inradius) {
     std::vector<double> depths;
-    if (inradius < 1.0) {
+    if (inradius < SmallestInradius) {
         return depths;
     }
     for (double depth = inradius / 2; depth > 4.0; depth /= 2) {
@@ -103,7 +106,7 @@ void BlackRegion::refresh() {
         whites.clear();
         const Offsets* inner = isEmpty() ? nullptr : &levels[static_cast<std::size_t>(level)];
         if (!collectWhites(inner, levels[static_cast<std::size_t>(level + 1)], whites)) {
-            return;
+            break;
         }
         ++level;
         holes.insert(holes.end(), whites.begin(), whites.end());
@@ -112,6 +115,13 @@ void BlackRegion::refresh() {
                               magnitude(edges[e].a) - magnitude(edges[e].b);
         }
         lastKnown = false;
+    }
+    holesLow = {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()};
+    holesHigh = {std::numeric_limits<std::int32_t>::min(),
+                 std::numeric_limits<std::int32_t>::min()};
+    for (const Pixel& hole : holes) {
+        holesLow = {std::min(holesLow.x, hole.x), std::min(holesLow.y, hole.y)};
+        holesHigh = {std::max(holesHigh.x, hole.x), std::max(holesHigh.y, hole.y)};
     }
 }
 
@@ -189,9 +199,13 @@ BlackRegion::Part BlackRegion::partlyKnown(std::int32_t x0, std::int32_t y0, std
     if (part.first > part.last) {
         return {};
     }
-    for (const Pixel& hole : holes) {
-        if (lineCrosses(hole, x0, y0, x1, y1, part)) {
-            return {};
+    // A line's pixels lie within the box of its ends.
+    if (std::max(x0, x1) >= holesLow.x && std::min(x0, x1) <= holesHigh.x &&
+        std::max(y0, y1) >= holesLow.y && std::min(y0, y1) <= holesHigh.y) {
+        for (const Pixel& hole : holes) {
+            if (lineCrosses(hole, x0, y0, x1, y1, part)) {
+                return {};
+            }
         }
     }
     return part;

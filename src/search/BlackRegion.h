@@ -58,7 +58,7 @@ public:
     std::size_t holeCount() const { return holes.size(); }
 
     // Most white pixels it keeps as holes; a larger region with more is not taken.
-    static constexpr std::size_t MaxHoles = 48;
+    static constexpr std::size_t MaxHoles = 16;
 
 private:
     // One side, a x + b y <= offset of the level, for the inside.
@@ -119,6 +119,8 @@ private:
     // lies inside has 2 (a x + b y) <= this.
     Offsets squareLimits{};
     std::vector<Pixel> holes;
+    Pixel holesLow{}; // the box around the holes, inclusive
+    Pixel holesHigh{};
     bool lastKnown = false; // lastSides hold for (lastX, lastY) at the current level
     std::int32_t lastX = 0;
     std::int32_t lastY = 0;

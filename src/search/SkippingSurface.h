@@ -23,6 +23,11 @@ public:
         if (linesToRefresh-- == 0) {
             linesToRefresh = RefreshInterval - 1;
             region.refresh();
+            skipping = !region.isEmpty();
+        }
+        if (!skipping) {
+            surface.lineTo(x, y);
+            return;
         }
         const BlackRegion::Part known = region.knownBlack(surface.penX(), surface.penY(), x, y);
         surface.lineToSkipping(x, y, known.first, known.last);
@@ -34,4 +39,5 @@ private:
     DrawingSurface& surface;
     BlackRegion region;
     std::int64_t linesToRefresh = 0;
+    bool skipping = false; // once the region holds pixels
 };
