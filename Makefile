@@ -35,6 +35,7 @@ fuzz: setup build-fuzz
 
 bench: setup build
 	./build/bench/grabsuche_bench
+	./build/bench/grabsuche_paint_bench
 
 install: setup build
 	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
