@@ -1,10 +1,12 @@
 #include "search/BlackRegion.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
+#include <vector>
 
 namespace {
 

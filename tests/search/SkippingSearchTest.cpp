@@ -5,15 +5,12 @@
 #include "figure/SnapMarker.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
-#include "search/BlackRegion.h"
 #include "search/GraveSearch.h"
 #include "search/GraveWalk.h"
 #include "search/Pcg32.h"
 
-#include <array>
 #include <cstdint>
 #include <gtest/gtest.h>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
