@@ -41,6 +41,7 @@ fuzz: setup
 
 bench: setup build-tests
 	./build/bench/grabsuche_bench
+	./build/bench/grabsuche_paint_bench
 
 install: setup build
 	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"

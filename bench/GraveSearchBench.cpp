@@ -1,7 +1,11 @@
-// The grave search at its largest, against a QPainter baseline and a memory-fill floor.
+// The grave search at its largest, against the plain painter (every pixel of every line
+// written), a QPainter baseline, a memory-fill floor, memset and the walk alone; and a table of
+// hard figures, each searched and walked plainly.
 //
 // Workload: the figure (100, 780), (1300, 780), (700, 90), start (500, 500), StepCount 999999
-// on the program's 1409 x 817 drawing area: one million lines, about 278 million pixels.
+// on the program's 1409 x 817 drawing area: one million lines, about 278 million pixels. Every
+// case draws again and again on one bitmap, as repeated clicks do; the "OnWhite" cases start
+// each search on a white one.
 
 #include "search/GraveSearch.h"
 #include "search/GraveWalk.h"
@@ -14,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -26,14 +31,35 @@ constexpr std::int32_t Width = 1409;
 constexpr std::int32_t Height = 817;
 constexpr std::uint64_t Seed = 20240601;
 
+struct HardFigure {
+    const char* name;
+    std::vector<TPointRec> vertices; // missing ones read (0, 0)
+    TPointRec start;
+};
+
+// The figures the search must not get slower on; the first is the workload.
+const std::vector<HardFigure> hardFigures{
+    {"Workload", {{100, 780}, {1300, 780}, {700, 90}}, {500, 500}},
+    {"SmallTriangle", {{600, 400}, {631, 400}, {615, 373}}, {610, 390}},
+    {"ThinTriangle", {{100, 400}, {1300, 406}, {700, 401}}, {640, 402}},
+    {"Collinear", {{100, 100}, {700, 400}, {1300, 700}}, {200, 600}},
+    {"TwoVertices", {{200, 700}, {1200, 300}}, {600, 600}},
+    // Set by a right press while a left press holds the mouse.
+    {"StartFarOutside", {{2, 814}, {1406, 810}, {703, 1}}, {-40000, 30000}},
+};
+
+std::unique_ptr<FigureState> figureState(const HardFigure& figure) {
+    auto state = std::make_unique<FigureState>();
+    for (const TPointRec& vertex : figure.vertices) {
+        state->recordVertex(vertex);
+    }
+    state->setStartPoint(figure.start);
+    state->setStepCount(999999);
+    return state;
+}
+
 std::unique_ptr<FigureState> benchmarkFigure() {
-    auto figure = std::make_unique<FigureState>();
-    figure->recordVertex({100, 780});
-    figure->recordVertex({1300, 780});
-    figure->recordVertex({700, 90});
-    figure->setStartPoint({500, 500});
-    figure->setStepCount(999999);
-    return figure;
+    return figureState(hardFigures.front());
 }
 
 // Counts the pixels a walk paints: a line paints max(|dx|, |dy|) of them.
@@ -94,6 +120,86 @@ void GraveSearch(benchmark::State& state) {
     countPixels(state);
 }
 
+// The seeded search on a figure of the table, on one bitmap over and over.
+void searchFigure(benchmark::State& state, const HardFigure& figure) {
+    const auto figureAt = figureState(figure);
+    DrawingSurface surface(Width, Height);
+    for (auto _ : state) {
+        Pcg32 random(Seed);
+        searchGrave(*figureAt, surface, random);
+        benchmark::DoNotOptimize(surface.pixels().data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The same walk with every pixel of every line painted: the plain path.
+void plainFigure(benchmark::State& state, const HardFigure& figure) {
+    const auto figureAt = figureState(figure);
+    DrawingSurface surface(Width, Height);
+    for (auto _ : state) {
+        Pcg32 random(Seed);
+        walkGrave(*figureAt, surface, random);
+        benchmark::DoNotOptimize(surface.pixels().data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The workload's first search on a white bitmap, skipping and plain.
+void GraveSearchOnWhite(benchmark::State& state) {
+    const auto figure = benchmarkFigure();
+    for (auto _ : state) {
+        DrawingSurface surface(Width, Height);
+        Pcg32 random(Seed);
+        searchGrave(*figure, surface, random);
+        benchmark::DoNotOptimize(surface.pixels().data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void PlainWalkOnWhite(benchmark::State& state) {
+    const auto figure = benchmarkFigure();
+    for (auto _ : state) {
+        DrawingSurface surface(Width, Height);
+        Pcg32 random(Seed);
+        walkGrave(*figure, surface, random);
+        benchmark::DoNotOptimize(surface.pixels().data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// A surface that keeps nothing but a checksum of the points, so the walk is not optimised away.
+struct PointSink {
+    void moveTo(std::int32_t x, std::int32_t y) { sum += static_cast<std::uint32_t>(x ^ y); }
+    void lineTo(std::int32_t x, std::int32_t y) { sum += static_cast<std::uint32_t>(x ^ y); }
+    std::uint32_t sum = 0;
+};
+
+// The walk alone: random choices and half-ways, nothing drawn.
+void WalkAlone(benchmark::State& state) {
+    const auto figure = benchmarkFigure();
+    for (auto _ : state) {
+        PointSink sink;
+        Pcg32 random(Seed);
+        walkGrave(*figure, sink, random);
+        benchmark::DoNotOptimize(sink.sum);
+    }
+}
+
+// memset of as many bytes as the walk paints pixels, over and over the program's bitmap.
+void Memset(benchmark::State& state) {
+    std::vector<std::uint8_t> bitmap(std::size_t{Width} * Height, 0xFF);
+    for (auto _ : state) {
+        for (std::int64_t left = walkPixels(); left > 0;) {
+            const auto count = static_cast<std::size_t>(
+                std::min<std::int64_t>(left, static_cast<std::int64_t>(bitmap.size())));
+            std::memset(bitmap.data(), 0, count);
+            benchmark::DoNotOptimize(bitmap.data());
+            left -= static_cast<std::int64_t>(count);
+        }
+        benchmark::ClobberMemory();
+    }
+}
+
 // The same walk drawn with QPainter on a QImage: cosmetic pen, no antialiasing.
 void QPainterWalk(benchmark::State& state) {
     const auto figure = benchmarkFigure();
@@ -135,21 +241,30 @@ double smallest(const std::vector<double>& values) {
     return *std::min_element(values.begin(), values.end());
 }
 
-BENCHMARK(GraveSearch)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ComputeStatistics("min", smallest)
-    ->ReportAggregatesOnly();
-BENCHMARK(QPainterWalk)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(3)
-    ->ComputeStatistics("min", smallest)
-    ->ReportAggregatesOnly();
-BENCHMARK(PixelFloor)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ComputeStatistics("min", smallest)
-    ->ReportAggregatesOnly();
+void repeated(benchmark::internal::Benchmark* benchmark, int repetitions = 5) {
+    benchmark->Unit(benchmark::kMillisecond)
+        ->Repetitions(repetitions)
+        ->ComputeStatistics("min", smallest)
+        ->ReportAggregatesOnly();
+}
+
+// The main cases, then the table, so that a whole run can be compared within itself.
+void registerBenchmarks() {
+    repeated(benchmark::RegisterBenchmark("GraveSearch", GraveSearch));
+    repeated(benchmark::RegisterBenchmark("PlainWalk", plainFigure, hardFigures.front()));
+    repeated(benchmark::RegisterBenchmark("PixelFloor", PixelFloor));
+    repeated(benchmark::RegisterBenchmark("WalkAlone", WalkAlone));
+    repeated(benchmark::RegisterBenchmark("Memset", Memset));
+    repeated(benchmark::RegisterBenchmark("GraveSearchOnWhite", GraveSearchOnWhite));
+    repeated(benchmark::RegisterBenchmark("PlainWalkOnWhite", PlainWalkOnWhite));
+    repeated(benchmark::RegisterBenchmark("QPainterWalk", QPainterWalk), 3);
+    for (const HardFigure& figure : hardFigures) {
+        repeated(benchmark::RegisterBenchmark((std::string("Search/") + figure.name).c_str(),
+                                              searchFigure, figure));
+        repeated(benchmark::RegisterBenchmark((std::string("Plain/") + figure.name).c_str(),
+                                              plainFigure, figure));
+    }
+}
 
 // The console table, followed by a summary of the medians: milliseconds, nanoseconds per pixel
 // and the ratios of the search to the other two.
@@ -171,27 +286,30 @@ public:
         char line[160];
         out << "\n" << walkPixels() << " pixels\n";
         for (const auto& [name, ms] : milliseconds) {
-            std::snprintf(line, sizeof line, "%-14s %9.1f ms %7.3f ns/pixel\n", name.c_str(), ms,
+            std::snprintf(line, sizeof line, "%-22s %9.2f ms %7.3f ns/pixel\n", name.c_str(), ms,
                           ms * 1e6 / static_cast<double>(walkPixels()));
             out << line;
         }
-        const auto search = milliseconds.find("GraveSearch");
-        const auto painter = milliseconds.find("QPainterWalk");
-        const auto floor = milliseconds.find("PixelFloor");
-        if (search == milliseconds.end()) {
-            return;
-        }
-        if (painter != milliseconds.end()) {
-            std::snprintf(line, sizeof line,
-                          "search vs QPainterWalk: %.1fx faster (target: at least 20x)\n",
-                          painter->second / search->second);
-            out << line;
-        }
-        if (floor != milliseconds.end()) {
-            std::snprintf(line, sizeof line,
-                          "search vs PixelFloor: %.2fx its time (target: at most 1.4x)\n",
-                          search->second / floor->second);
-            out << line;
+        const auto ratio = [&](const char* label, const std::string& name, const std::string& base,
+                               const char* target) {
+            const auto of = milliseconds.find(name);
+            const auto to = milliseconds.find(base);
+            if (of != milliseconds.end() && to != milliseconds.end()) {
+                std::snprintf(line, sizeof line, "%-38s %6.3f x %-16s %s\n", label,
+                              of->second / to->second, base.c_str(), target);
+                out << line;
+            }
+        };
+        ratio("search", "GraveSearch", "PixelFloor", "(target: at most 0.30)");
+        ratio("search", "GraveSearch", "PlainWalk", "");
+        ratio("plain path", "PlainWalk", "PixelFloor", "");
+        ratio("walk alone", "WalkAlone", "PixelFloor", "");
+        ratio("memset", "Memset", "PixelFloor", "");
+        ratio("first search on a white bitmap", "GraveSearchOnWhite", "PlainWalkOnWhite", "");
+        ratio("QPainter", "QPainterWalk", "GraveSearch", "");
+        for (const HardFigure& figure : hardFigures) {
+            ratio(figure.name, std::string("Search/") + figure.name,
+                  std::string("Plain/") + figure.name, "(target: at most 1.10)");
         }
     }
 
@@ -202,6 +320,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    registerBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

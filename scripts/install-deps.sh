@@ -15,8 +15,8 @@ packages=(
     libbenchmark-dev
     clang-format
     clang libclang-rt-14-dev  # the event fuzzer: libFuzzer and the sanitizers for clang
-    xvfb xdotool x11-apps xauth   # real-window tests: X server, input, screenshots
-    libx11-dev              # real-window tests: close requests and the list of shown windows
+    xvfb xdotool x11-apps xauth   # real-window tests and bench/startup.sh: X server, input, screenshots
+    libx11-dev              # real-window tests and the start-up probe: requests to the X server
     openbox                 # real-window tests: a window manager that draws frames
     weston                  # the Wayland test: a compositor on the test's own X server
     librsvg2-bin            # rsvg-convert renders the icon's PNG from its SVG

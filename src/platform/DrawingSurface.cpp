@@ -7,6 +7,12 @@
 #include <cassert>
 #include <cstddef>
 
+namespace {
+
+using Wide = __int128;
+
+} // namespace
+
 DrawingSurface::DrawingSurface(std::int32_t width, std::int32_t height)
     : surfaceWidth(width), surfaceHeight(height),
       bitmap(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), White),
@@ -20,7 +26,7 @@ void DrawingSurface::moveTo(std::int32_t x, std::int32_t y) {
 }
 
 void DrawingSurface::lineTo(std::int32_t x, std::int32_t y) {
-    drawLine(penPosX, penPosY, x, y);
+    drawLine(penPosX, penPosY, x, y, 0, -1);
     penPosX = x;
     penPosY = y;
 }
@@ -37,18 +43,8 @@ PixelRect DrawingSurface::takeDamage() {
     return taken;
 }
 
-bool DrawingSurface::contains(std::int32_t x, std::int32_t y) const {
-    return x >= 0 && x < surfaceWidth && y >= 0 && y < surfaceHeight;
-}
-
-void DrawingSurface::addDamage(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
-    damage.left = std::min(damage.left, static_cast<std::int32_t>(std::min(x0, x1)));
-    damage.top = std::min(damage.top, static_cast<std::int32_t>(std::min(y0, y1)));
-    damage.right = std::max(damage.right, static_cast<std::int32_t>(std::max(x0, x1) + 1));
-    damage.bottom = std::max(damage.bottom, static_cast<std::int32_t>(std::max(y0, y1) + 1));
-}
-
-void DrawingSurface::drawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
+void DrawingSurface::drawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                              std::int64_t knownFirst, std::int64_t knownLast) {
     const std::int64_t dx = std::int64_t{x1} - x0;
     const std::int64_t dy = std::int64_t{y1} - y0;
     const std::int64_t sx = dx < 0 ? -1 : 1;
@@ -78,14 +74,43 @@ void DrawingSurface::drawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1,
     const std::int64_t yFirst = y0 + sy * (xMajor ? span.minorFirst : span.first);
     span.firstOffset = yFirst * surfaceWidth + xFirst;
 
-    if (span.length <= fastLength) {
-        paintFast(bitmap.data(), span);
+    if (knownFirst > knownLast) {
+        paintPart(span, span.first, span.last);
     } else {
-        paintExact(bitmap.data(), span);
+        paintPart(span, span.first, std::min(span.last, knownFirst - 1));
+        paintPart(span, std::max(span.first, knownLast + 1), span.last);
     }
 
     // The line is monotone on both axes, so its first and last pixels bound it.
     const std::int64_t xLast = x0 + sx * (xMajor ? span.last : span.minorLast);
     const std::int64_t yLast = y0 + sy * (xMajor ? span.minorLast : span.last);
     addDamage(xFirst, yFirst, xLast, yLast);
+}
+
+// Paints pixels first .. last of a clipped line, a part of its span.
+void DrawingSurface::paintPart(const LineSpan& line, std::int64_t first, std::int64_t last) {
+    if (first > last) {
+        return;
+    }
+    LineSpan part = line;
+    if (first != line.first || last != line.last) {
+        const auto minorAt = [&line](std::int64_t i) {
+            if (line.length <= FastLineLength) {
+                return (2 * i * line.rise + line.length) / (2 * line.length);
+            }
+            return static_cast<std::int64_t>((Wide{2} * i * line.rise + line.length) /
+                                             (Wide{2} * line.length));
+        };
+        part.first = first;
+        part.last = last;
+        part.minorFirst = minorAt(first);
+        part.minorLast = minorAt(last);
+        part.firstOffset = line.firstOffset + (first - line.first) * line.majorStep +
+                           (part.minorFirst - line.minorFirst) * line.minorStep;
+    }
+    if (part.length <= fastLength) {
+        paintFast(bitmap.data(), part);
+    } else {
+        paintExact(bitmap.data(), part);
+    }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/LineSpan.h"
 #include "platform/PixelRect.h"
 #include "platform/PixelValues.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -36,6 +38,33 @@ public:
 
     void moveTo(std::int32_t x, std::int32_t y);
     void lineTo(std::int32_t x, std::int32_t y);
+    // lineTo for a caller that knows pixels knownFirst .. knownLast of the line (indices along
+    // its major axis, as in the line rule) to be black already: those are not written again.
+    // The bitmap, the pen and the damage come out exactly as from lineTo.
+    void lineToSkipping(std::int32_t x, std::int32_t y, std::int64_t knownFirst,
+                        std::int64_t knownLast) {
+        const std::int64_t dx = std::int64_t{x} - penPosX;
+        const std::int64_t dy = std::int64_t{y} - penPosY;
+        const std::int64_t adx = dx < 0 ? -dx : dx;
+        const std::int64_t ady = dy < 0 ? -dy : dy;
+        const std::int64_t length = adx >= ady ? adx : ady;
+        if (length > 0 && knownFirst <= 0 && knownLast >= length - 1 &&
+            contains(penPosX, penPosY) && contains(x, y)) {
+            // Nothing to paint: only the damage, up to the last pixel, one step short of
+            // (x, y) along the major axis and, where the minor offset rounds down there, the
+            // minor one.
+            const std::int64_t sx = dx < 0 ? -1 : 1;
+            const std::int64_t sy = dy < 0 ? -1 : 1;
+            const bool roundsDown = length < 2 * (adx >= ady ? ady : adx);
+            const bool xMajor = adx >= ady;
+            addDamage(penPosX, penPosY, x - (xMajor || roundsDown ? sx : 0),
+                      y - (!xMajor || roundsDown ? sy : 0));
+        } else {
+            drawLine(penPosX, penPosY, x, y, knownFirst, knownLast);
+        }
+        penPosX = x;
+        penPosY = y;
+    }
 
     // One byte per pixel, rows top to bottom, width() bytes per row: Black or White.
     std::span<const std::uint8_t> pixels() const { return bitmap; }
@@ -45,9 +74,18 @@ public:
     PixelRect takeDamage();
 
 private:
-    bool contains(std::int32_t x, std::int32_t y) const;
-    void drawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
-    void addDamage(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
+    bool contains(std::int32_t x, std::int32_t y) const {
+        return x >= 0 && x < surfaceWidth && y >= 0 && y < surfaceHeight;
+    }
+    void drawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                  std::int64_t knownFirst, std::int64_t knownLast);
+    void paintPart(const LineSpan& line, std::int64_t first, std::int64_t last);
+    void addDamage(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+        damage.left = std::min(damage.left, static_cast<std::int32_t>(std::min(x0, x1)));
+        damage.top = std::min(damage.top, static_cast<std::int32_t>(std::min(y0, y1)));
+        damage.right = std::max(damage.right, static_cast<std::int32_t>(std::max(x0, x1) + 1));
+        damage.bottom = std::max(damage.bottom, static_cast<std::int32_t>(std::max(y0, y1) + 1));
+    }
 
     std::int32_t surfaceWidth;
     std::int32_t surfaceHeight;

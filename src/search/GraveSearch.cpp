@@ -2,6 +2,7 @@
 
 #include "search/GraveWalk.h"
 #include "search/Pcg32.h"
+#include "search/SkippingSurface.h"
 
 #include <chrono>
 #include <cstdint>
@@ -9,5 +10,11 @@
 void searchGrave(const FigureState& state, DrawingSurface& surface) {
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
     Pcg32 random(static_cast<std::uint64_t>(now));
-    walkGrave(state, surface, random);
+    searchGrave(state, surface, random);
+}
+
+void searchGrave(const FigureState& state, DrawingSurface& surface, Pcg32& random) {
+    const auto& points = state.Points();
+    SkippingSurface skipping(surface, {points[0], points[1], points[2]});
+    walkGrave(state, skipping, random);
 }

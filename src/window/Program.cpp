@@ -10,11 +10,11 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     refuseUnknownArguments();
     installGermanQtTexts();
-    // Lets desktop shells match the window to its menu entry and show our icon, also when
-    // the program runs from the build tree where no icon theme has it.
+    // Lets desktop shells match the window to its menu entry and show the installed icon; the
+    // window itself carries the bundled one, which spares the slow icon-theme look-up at
+    // start-up and also works from the build tree.
     QGuiApplication::setDesktopFileName("io.github.grabsuche.Grabsuche");
-    QApplication::setWindowIcon(QIcon::fromTheme(
-        "io.github.grabsuche.Grabsuche", QIcon(":/icons/io.github.grabsuche.Grabsuche.png")));
+    QApplication::setWindowIcon(QIcon(":/icons/io.github.grabsuche.Grabsuche.png"));
     TForm1 window;
     Form1 = &window;
     window.show();

@@ -30,9 +30,11 @@ std::string picture(const DrawingSurface& surface) {
     return out;
 }
 
-// The line rule written out pixel by pixel, straight from its definition.
+// The line rule written out pixel by pixel, straight from its definition; pixels skipFirst ..
+// skipLast of every line are left out.
 std::vector<std::uint8_t> referencePixels(std::int32_t width, std::int32_t height,
-                                          const std::vector<Segment>& segments) {
+                                          const std::vector<Segment>& segments,
+                                          std::int64_t skipFirst = 0, std::int64_t skipLast = -1) {
     std::vector<std::uint8_t> bitmap(static_cast<std::size_t>(width * height),
                                      DrawingSurface::White);
     for (const Segment& s : segments) {
@@ -42,6 +44,9 @@ std::vector<std::uint8_t> referencePixels(std::int32_t width, std::int32_t heigh
         const std::int64_t minor = std::min(std::abs(dx), std::abs(dy));
         const bool xMajor = std::abs(dx) >= std::abs(dy);
         for (std::int64_t i = 0; i < major; ++i) {
+            if (i >= skipFirst && i <= skipLast) {
+                continue;
+            }
             const std::int64_t q = (2 * i * minor + major) / (2 * major);
             const std::int64_t alongX = xMajor ? i : q;
             const std::int64_t alongY = xMajor ? q : i;
@@ -258,6 +263,39 @@ TEST(DrawingSurface, MatchesTheReferencePixelsAndDamageOnManyKindsOfLines) {
                 << "round " << round << ": " << describe(segments);
             ASSERT_EQ(surface.takeDamage(), blackBounds(family.width, family.height, expected))
                 << "round " << round << ": " << describe(segments);
+        }
+    }
+}
+
+// Skipping a stretch of a line leaves exactly those pixels unpainted, and the pen and the
+// damage as the whole line leaves them.
+TEST(DrawingSurface, LineToSkippingPaintsAllButTheKnownPixels) {
+    std::mt19937 random(54321);
+    for (const LineFamily& family : lineFamilies) {
+        SCOPED_TRACE(family.name);
+        for (int round = 0; round < 8 * family.rounds; ++round) {
+            const Segment s = family.make(random, family.width, family.height);
+            const std::int64_t length =
+                std::max(std::abs(std::int64_t{s.x1} - s.x0), std::abs(std::int64_t{s.y1} - s.y0));
+            // Ranges reaching past either end and empty ones included.
+            const auto end = static_cast<std::int32_t>(std::min<std::int64_t>(length, 1 << 20));
+            const std::int64_t knownFirst = uniform(random, -2, end + 1);
+            const std::int64_t knownLast = uniform(random, -2, end + 1);
+            DrawingSurface skipping(family.width, family.height);
+            skipping.moveTo(s.x0, s.y0);
+            skipping.lineToSkipping(s.x1, s.y1, knownFirst, knownLast);
+            DrawingSurface whole(family.width, family.height);
+            whole.moveTo(s.x0, s.y0);
+            whole.lineTo(s.x1, s.y1);
+
+            const auto expected =
+                referencePixels(family.width, family.height, {s}, knownFirst, knownLast);
+            const std::vector<std::uint8_t> got(skipping.pixels().begin(), skipping.pixels().end());
+            ASSERT_EQ(firstDifference(family.width, got, expected), "")
+                << describe({s}) << " known " << knownFirst << ".." << knownLast;
+            ASSERT_EQ(skipping.takeDamage(), whole.takeDamage()) << describe({s});
+            ASSERT_EQ(skipping.penX(), s.x1);
+            ASSERT_EQ(skipping.penY(), s.y1);
         }
     }
 }

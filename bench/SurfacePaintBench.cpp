@@ -1,0 +1,74 @@
+// The repaint after a search: the surface widget painting the whole 1409 x 817 drawing area,
+// as the damage of a million-line search asks, on the offscreen platform. The 8-bit bitmap is
+// shown without a copy; Qt converts it to the 32-bit backing store, in worker threads for an
+// area this large, so the time is wall-clock time.
+
+#include "platform/Image.h"
+#include "platform/qt/FormWindow.h"
+#include "platform/qt/SurfaceWidget.h"
+#include "search/GraveSearch.h"
+#include "search/Pcg32.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QRegion>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Width = 1409;
+constexpr int Height = 817;
+constexpr int Top = 72;
+
+void RepaintDrawingArea(benchmark::State& state) {
+    FormWindow window;
+    Image& image = window.form().create<Image>();
+    image.setParent(&window.form());
+    image.setName("Image1");
+    image.setBounds(0, Top, Width, Height);
+    window.fitScrollRangeToControls();
+    window.resize(Width, Top + Height);
+    window.show();
+    QApplication::processEvents();
+
+    FigureState figure;
+    figure.recordVertex({100, 780});
+    figure.recordVertex({1300, 780});
+    figure.recordVertex({700, 90});
+    figure.setStartPoint({500, 500});
+    figure.setStepCount(999999);
+    Pcg32 random(1);
+    searchGrave(figure, image.canvas(), random);
+    image.canvas().takeDamage();
+
+    // The window's backing store on X11 and offscreen alike: 32-bit pixels.
+    QImage shown(Width, Top + Height, QImage::Format_ARGB32_Premultiplied);
+    const QRegion area(0, Top, Width, Height);
+    for (auto _ : state) {
+        window.surface().render(&shown, QPoint(0, Top), area, QWidget::DrawChildren);
+        benchmark::DoNotOptimize(shown.constBits());
+    }
+    // The middle of the searched triangle must have come out black.
+    if (shown.pixel(700, Top + 600) != qRgb(0, 0, 0)) {
+        state.SkipWithError("the drawing area was not painted");
+    }
+}
+
+BENCHMARK(RepaintDrawingArea)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

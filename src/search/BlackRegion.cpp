@@ -1,0 +1,231 @@
+#include "search/BlackRegion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <initializer_list>
+#include <limits>
+
+namespace {
+
+constexpr std::int32_t LargestSurface = 1 << 15;
+constexpr double SmallestInradius = 16.0;
+
+std::int64_t floorDiv(std::int64_t n, std::int64_t d) { // d > 0
+    return n >= 0 ? n / d : -((-n + d - 1) / d);
+}
+
+std::int64_t ceilDiv(std::int64_t n, std::int64_t d) { // d > 0
+    return -floorDiv(-n, d);
+}
+
+std::int64_t magnitude(std::int64_t v) {
+    return v < 0 ? -v : v;
+}
+
+bool onSurface(const DrawingSurface& surface, const TPointRec& p) {
+    return p.X >= 0 && p.X < surface.width() && p.Y >= 0 && p.Y < surface.height();
+}
+
+// How far in from the triangle's sides the levels lie, in pixels: halving from half the
+// inradius down to a few pixels, then in small steps to the sides themselves. A triangle with
+// an inradius below SmallestInradius gets none: its lines are so short that reading and
+// testing cost more than painting them (measured: break-even near 16 pixels).
+std::vector<double> levelDepths(double inradius) {
+    std::vector<double> depths;
+    if (inradius < SmallestInradius) {
+        return depths;
+    }
+    for (double depth = inradius / 2; depth > 4.0; depth /= 2) {
+        depths.push_back(depth);
+    }
+    for (const double depth : {4.0, 3.0, 2.0, 1.5, 1.0, 0.5, 0.0}) {
+        if (depth < inradius && (depths.empty() || depth < depths.back())) {
+            depths.push_back(depth);
+        }
+    }
+    return depths;
+}
+
+} // namespace
+
+BlackRegion::BlackRegion(const DrawingSurface& drawing, const std::array<TPointRec, 3>& triangle)
+    : surface(drawing) {
+    if (surface.width() >= LargestSurface || surface.height() >= LargestSurface) {
+        return;
+    }
+    for (const TPointRec& vertex : triangle) {
+        if (!onSurface(surface, vertex)) {
+            return;
+        }
+    }
+    const std::int64_t area2 = (std::int64_t{triangle[1].X} - triangle[0].X) *
+                                   (std::int64_t{triangle[2].Y} - triangle[0].Y) -
+                               (std::int64_t{triangle[2].X} - triangle[0].X) *
+                                   (std::int64_t{triangle[1].Y} - triangle[0].Y);
+    if (area2 == 0) {
+        return;
+    }
+    Offsets sides{};
+    std::array<double, 3> lengths{};
+    for (std::size_t e = 0; e < 3; ++e) {
+        const TPointRec& from = triangle[e];
+        const TPointRec& to = triangle[(e + 1) % 3];
+        const TPointRec& opposite = triangle[(e + 2) % 3];
+        std::int64_t a = std::int64_t{to.Y} - from.Y;
+        std::int64_t b = std::int64_t{from.X} - to.X;
+        std::int64_t c = a * from.X + b * from.Y;
+        if (a * opposite.X + b * opposite.Y > c) {
+            a = -a;
+            b = -b;
+            c = -c;
+        }
+        edges[e] = {a, b};
+        sides[e] = c;
+        lengths[e] = std::hypot(static_cast<double>(a), static_cast<double>(b));
+    }
+    const double perimeter = lengths[0] + lengths[1] + lengths[2];
+    for (const double depth : levelDepths(static_cast<double>(magnitude(area2)) / perimeter)) {
+        Offsets offsets{};
+        for (std::size_t e = 0; e < 3; ++e) {
+            offsets[e] = sides[e] - static_cast<std::int64_t>(std::ceil(depth * lengths[e]));
+        }
+        levels.push_back(offsets);
+    }
+    top = std::min({triangle[0].Y, triangle[1].Y, triangle[2].Y});
+    bottom = std::max({triangle[0].Y, triangle[1].Y, triangle[2].Y});
+}
+
+void BlackRegion::refresh() {
+    std::erase_if(holes, [this](const Pixel& hole) {
+        return surface.pixel(hole.x, hole.y) == DrawingSurface::Black;
+    });
+    std::vector<Pixel> whites;
+    while (canGrow()) {
+        whites.clear();
+        const Offsets* inner = isEmpty() ? nullptr : &levels[static_cast<std::size_t>(level)];
+        if (!collectWhites(inner, levels[static_cast<std::size_t>(level + 1)], whites)) {
+            break;
+        }
+        ++level;
+        holes.insert(holes.end(), whites.begin(), whites.end());
+        for (std::size_t e = 0; e < 3; ++e) {
+            squareLimits[e] = 2 * levels[static_cast<std::size_t>(level)][e] -
+                              magnitude(edges[e].a) - magnitude(edges[e].b);
+        }
+        lastKnown = false;
+    }
+    holesLow = {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()};
+    holesHigh = {std::numeric_limits<std::int32_t>::min(),
+                 std::numeric_limits<std::int32_t>::min()};
+    for (const Pixel& hole : holes) {
+        holesLow = {std::min(holesLow.x, hole.x), std::min(holesLow.y, hole.y)};
+        holesHigh = {std::max(holesHigh.x, hole.x), std::max(holesHigh.y, hole.y)};
+    }
+}
+
+BlackRegion::Row BlackRegion::rowAt(const Offsets& offsets, std::int64_t y) const {
+    Row row{0, surface.width() - 1};
+    for (std::size_t e = 0; e < 3; ++e) {
+        const std::int64_t room = offsets[e] - edges[e].b * y;
+        if (edges[e].a > 0) {
+            row.right = std::min(row.right, floorDiv(room, edges[e].a));
+        } else if (edges[e].a < 0) {
+            row.left = std::max(row.left, ceilDiv(-room, -edges[e].a));
+        } else if (room < 0) {
+            return {0, -1};
+        }
+    }
+    return row;
+}
+
+bool BlackRegion::collectWhites(const Offsets* inner, const Offsets& outer,
+                                std::vector<Pixel>& whites) const {
+    const std::uint8_t* const bits = surface.pixels().data();
+    const auto width = static_cast<std::size_t>(surface.width());
+    const auto scan = [&](std::int64_t y, std::int64_t left, std::int64_t right) {
+        if (left > right) {
+            return true;
+        }
+        const std::uint8_t* const row = bits + static_cast<std::size_t>(y) * width;
+        const std::uint8_t* at = row + left;
+        const std::uint8_t* const end = row + right + 1;
+        while ((at = static_cast<const std::uint8_t*>(std::memchr(
+                    at, DrawingSurface::White, static_cast<std::size_t>(end - at)))) != nullptr) {
+            if (holes.size() + whites.size() == MaxHoles) {
+                return false;
+            }
+            whites.push_back({static_cast<std::int32_t>(at - row), static_cast<std::int32_t>(y)});
+            ++at;
+        }
+        return true;
+    };
+    for (std::int64_t y = top; y <= bottom; ++y) {
+        const Row out = rowAt(outer, y);
+        const Row in = inner != nullptr ? rowAt(*inner, y) : Row{0, -1};
+        const bool whole = in.left > in.right;
+        if (!scan(y, out.left, whole ? out.right : std::min(out.right, in.left - 1)) ||
+            (!whole && !scan(y, std::max(out.left, in.right + 1), out.right))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+BlackRegion::Part BlackRegion::partlyKnown(std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                                           std::int32_t y1, const Sides& from,
+                                           const Sides& to) const {
+    const std::int64_t length =
+        std::max(magnitude(std::int64_t{x1} - x0), magnitude(std::int64_t{y1} - y0));
+    Part part{0, length - 1};
+    if (!inside(from, to)) {
+        // Pixel i of the line lies within half a pixel, along the minor axis, of the point a
+        // fraction i / length along it. Where that point's pixel-sized square lies inside, so
+        // does the pixel; on each side that holds for a range of i, bounded by one division:
+        // from + (to - from) i / length <= 0.
+        for (std::size_t e = 0; e < 3; ++e) {
+            if (from[e] > 0 && to[e] > 0) {
+                return {};
+            }
+            if (to[e] > 0) {
+                part.last = std::min(part.last, -from[e] * length / (to[e] - from[e]));
+            } else if (from[e] > 0) {
+                const std::int64_t fall = from[e] - to[e];
+                part.first = std::max(part.first, (from[e] * length + fall - 1) / fall);
+            }
+        }
+    }
+    if (part.first > part.last) {
+        return {};
+    }
+    // A line's pixels lie within the box of its ends.
+    if (std::max(x0, x1) >= holesLow.x && std::min(x0, x1) <= holesHigh.x &&
+        std::max(y0, y1) >= holesLow.y && std::min(y0, y1) <= holesHigh.y) {
+        for (const Pixel& hole : holes) {
+            if (lineCrosses(hole, x0, y0, x1, y1, part)) {
+                return {};
+            }
+        }
+    }
+    return part;
+}
+
+bool BlackRegion::lineCrosses(const Pixel& hole, std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                              std::int32_t y1, const Part& part) const {
+    const std::int64_t dx = std::int64_t{x1} - x0;
+    const std::int64_t dy = std::int64_t{y1} - y0;
+    const bool xMajor = magnitude(dx) >= magnitude(dy);
+    const std::int64_t length = xMajor ? magnitude(dx) : magnitude(dy);
+    const std::int64_t rise = xMajor ? magnitude(dy) : magnitude(dx);
+    const std::int64_t along =
+        xMajor ? (hole.x - x0) * (dx < 0 ? -1 : 1) : (hole.y - y0) * (dy < 0 ? -1 : 1);
+    const std::int64_t across =
+        xMajor ? (hole.y - y0) * (dy < 0 ? -1 : 1) : (hole.x - x0) * (dx < 0 ? -1 : 1);
+    if (along < part.first || along > part.last || across < 0) {
+        return false;
+    }
+    // Pixel along sits at minor offset floor((2 along rise + length) / (2 length)).
+    const std::int64_t doubled = 2 * along * rise + length;
+    return 2 * length * across <= doubled && doubled < 2 * length * (across + 1);
+}

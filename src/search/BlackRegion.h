@@ -1,0 +1,128 @@
+#pragma once
+
+#include "figure/FigureState.h"
+#include "platform/DrawingSurface.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// A convex part of a drawing surface whose pixels have all been read and found black, but for
+// a short list of white holes. It lies inside a triangle that a walk is filling: a copy of the
+// triangle shrunk towards its inside, which grows, level by level, as the bitmap allows.
+//
+// Since the surface only ever turns pixels black, what has been read stays true. The region
+// tells a line which of its pixels are black already, so that they need not be painted again.
+class BlackRegion {
+public:
+    // Pixels first .. last of a line, along its major axis; empty when first > last.
+    struct Part {
+        std::int64_t first = 0;
+        std::int64_t last = -1;
+    };
+
+    // Starts empty. A triangle too thin to ever hold a useful region leaves it empty for good.
+    BlackRegion(const DrawingSurface& surface, const std::array<TPointRec, 3>& triangle);
+
+    // Drops the holes that have turned black, then grows the region as far as the bitmap
+    // allows.
+    void refresh();
+
+    // The pixels of the line from (x0, y0) to (x1, y1) that are known to be black. A line that
+    // would pass over a hole gets nothing. Remembers where (x1, y1) lies, for a line from there.
+    Part knownBlack(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
+        if (isEmpty() || !withinReach(x0) || !withinReach(y0) || !withinReach(x1) ||
+            !withinReach(y1)) {
+            return {};
+        }
+        // A walk draws from where its last line ended: those sides are known already.
+        const Sides from = lastKnown && x0 == lastX && y0 == lastY ? lastSides : sidesOf(x0, y0);
+        const Sides to = sidesOf(x1, y1);
+        lastKnown = true;
+        lastX = x1;
+        lastY = y1;
+        lastSides = to;
+        if (inside(from, to) && holes.empty()) {
+            const std::int64_t dx = std::int64_t{x1} - x0;
+            const std::int64_t dy = std::int64_t{y1} - y0;
+            return {0, std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy) - 1};
+        }
+        return partlyKnown(x0, y0, x1, y1, from, to);
+    }
+
+    bool isEmpty() const { return level < 0; }
+    // Levels it can still grow by.
+    bool canGrow() const { return level + 1 < static_cast<int>(levels.size()); }
+    std::size_t holeCount() const { return holes.size(); }
+
+    // Most white pixels it keeps as holes; a larger region with more is not taken.
+    static constexpr std::size_t MaxHoles = 16;
+
+private:
+    // One side, a x + b y <= offset of the level, for the inside.
+    struct Edge {
+        std::int64_t a;
+        std::int64_t b;
+    };
+    using Offsets = std::array<std::int64_t, 3>;
+    // Per edge, 2 (a x + b y) - squareLimits of a point: at most 0 where the point's
+    // pixel-sized square lies inside.
+    using Sides = std::array<std::int64_t, 3>;
+    struct Pixel {
+        std::int32_t x;
+        std::int32_t y;
+    };
+    struct Row {
+        std::int64_t left;
+        std::int64_t right; // inclusive; empty when left > right
+    };
+
+    // Walk points further out than this are left to the plain painter, which keeps the
+    // arithmetic in 64 bits: sides below 2^37 (with a surface under 2^15 pixels a side), times
+    // lengths up to 2^22.
+    static constexpr std::int64_t Reach = std::int64_t{1} << 20;
+    static bool withinReach(std::int32_t v) {
+        return static_cast<std::uint64_t>(std::int64_t{v} + Reach) <= 2 * Reach;
+    }
+    Sides sidesOf(std::int32_t x, std::int32_t y) const {
+        Sides sides{};
+        for (std::size_t e = 0; e < 3; ++e) {
+            sides[e] = 2 * (edges[e].a * x + edges[e].b * y) - squareLimits[e];
+        }
+        return sides;
+    }
+    static bool inside(const Sides& from, const Sides& to) {
+        bool in = true;
+        for (std::size_t e = 0; e < 3; ++e) {
+            in = in && from[e] <= 0 && to[e] <= 0;
+        }
+        return in;
+    }
+    Part partlyKnown(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                     const Sides& from, const Sides& to) const;
+    Row rowAt(const Offsets& offsets, std::int64_t y) const;
+    bool collectWhites(const Offsets* inner, const Offsets& outer,
+                       std::vector<Pixel>& whites) const;
+    bool lineCrosses(const Pixel& hole, std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                     std::int32_t y1, const Part& part) const;
+
+    const DrawingSurface& surface;
+    std::array<Edge, 3> edges{};
+    // Offsets of the levels, from the smallest region to the whole triangle.
+    std::vector<Offsets> levels;
+    std::int64_t top = 0;
+    std::int64_t bottom = -1; // rows top .. bottom hold the triangle
+    int level = -1;
+    // Per edge, 2 offset - |a| - |b| of the current level: a point whose pixel-sized square
+    // lies inside has 2 (a x + b y) <= this.
+    Offsets squareLimits{};
+    std::vector<Pixel> holes;
+    Pixel holesLow{}; // the box around the holes, inclusive
+    Pixel holesHigh{};
+    bool lastKnown = false; // lastSides hold for (lastX, lastY) at the current level
+    std::int32_t lastX = 0;
+    std::int32_t lastY = 0;
+    Sides lastSides{};
+};

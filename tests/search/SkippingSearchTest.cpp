@@ -1,0 +1,165 @@
+// The search skips pixels that are black already; what it leaves must be exactly what the
+// plain walk paints, on hard figures, across several searches and presses between them.
+
+#include "figure/PointPlacing.h"
+#include "figure/SnapMarker.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "search/GraveSearch.h"
+#include "search/GraveWalk.h"
+#include "search/Pcg32.h"
+#include "support/SamePixels.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t Width = 1409;
+constexpr std::int32_t Height = 817;
+
+struct HardFigure {
+    const char* name;
+    std::vector<TPointRec> vertices; // recorded with left presses; missing ones read (0, 0)
+    TPointRec start;
+};
+
+std::ostream& operator<<(std::ostream& out, const HardFigure& figure) {
+    return out << figure.name;
+}
+
+const HardFigure hardFigures[] = {
+    {"Workload", {{100, 780}, {1300, 780}, {700, 90}}, {500, 500}},
+    {"SmallTriangle", {{600, 400}, {631, 400}, {615, 373}}, {610, 390}},
+    {"ThinTriangle", {{100, 400}, {1300, 406}, {700, 401}}, {640, 402}},
+    {"Collinear", {{100, 100}, {700, 400}, {1300, 700}}, {200, 600}},
+    {"TwoVertices", {{200, 700}, {1200, 300}}, {600, 600}},
+    // Set by a right press while a left press holds the mouse.
+    {"StartFarOutside", {{2, 814}, {1406, 810}, {703, 1}}, {-40000, 30000}},
+};
+
+// The program's drawing area on a form, with its own figure, so that the snap marker works.
+struct DrawingArea {
+    DrawingArea() {
+        form.setClientSize(Width, 909);
+        image1.setParent(&form);
+        image1.setName("Image1");
+        image1.setBounds(0, 72, Width, Height);
+    }
+    DrawingSurface& canvas() { return image1.canvas(); }
+
+    Form form;
+    Image& image1 = form.create<Image>();
+    FigureState state;
+    MouseDownHandler markerPress = [](Control*, MouseButton, ShiftState, std::int32_t,
+                                      std::int32_t) {};
+};
+
+// Two drawing areas fed the same input: one searched with skipping, one walked plainly.
+class SkippingSearch : public ::testing::TestWithParam<HardFigure> {
+protected:
+    void SetUp() override {
+        for (DrawingArea* area : {&skipping, &plain}) {
+            for (const TPointRec& vertex : GetParam().vertices) {
+                area->state.recordVertex(vertex);
+            }
+            area->state.setStartPoint(GetParam().start);
+        }
+    }
+
+    void search(std::int32_t stepCount, std::uint64_t seed) {
+        skipping.state.setStepCount(stepCount);
+        plain.state.setStepCount(stepCount);
+        Pcg32 skippingRandom(seed);
+        searchGrave(skipping.state, skipping.canvas(), skippingRandom);
+        Pcg32 plainRandom(seed);
+        walkGrave(plain.state, plain.canvas(), plainRandom);
+    }
+    void press(MouseButton button, std::int32_t x, std::int32_t y) {
+        placePoint(skipping.state, skipping.canvas(), button, x, y);
+        placePoint(plain.state, plain.canvas(), button, x, y);
+    }
+    void pressMarkerAt(TPointRec vertex, MouseButton button) {
+        for (DrawingArea* area : {&skipping, &plain}) {
+            trackSnapMarker(area->state, area->form, area->image1, area->markerPress, -100, -100);
+            trackSnapMarker(area->state, area->form, area->image1, area->markerPress, vertex.X,
+                            vertex.Y);
+            ASSERT_NE(area->form.findComponent("Fang_Shape"), nullptr);
+            pressSnapMarker(area->state, area->canvas(), area->image1, button);
+        }
+    }
+
+    // Bitmap, pen and damage as the plain walk leaves them.
+    void expectSame(const std::string& after) {
+        SCOPED_TRACE(after);
+        const DrawingSurface& got = skipping.canvas();
+        const DrawingSurface& want = plain.canvas();
+        EXPECT_TRUE(samePixels(got, want.pixels()));
+        EXPECT_EQ(got.penX(), want.penX());
+        EXPECT_EQ(got.penY(), want.penY());
+        EXPECT_EQ(skipping.canvas().takeDamage(), plain.canvas().takeDamage());
+    }
+
+    DrawingArea skipping;
+    DrawingArea plain;
+};
+
+TEST_P(SkippingSearch, PaintsWhatThePlainWalkPaintsOverRepeatedSearches) {
+    for (const std::uint64_t seed : {1U, 77U, 4242U}) {
+        search(1999, seed);
+        expectSame("2000 lines, seed " + std::to_string(seed));
+        search(59999, seed + 1);
+        expectSame("60000 more lines, seed " + std::to_string(seed + 1));
+    }
+}
+
+TEST_P(SkippingSearch, PaintsWhatThePlainWalkPaintsWithPressesBetweenSearches) {
+    search(99999, 5);
+    expectSame("first search");
+    // Lines across the figure from the walk's end, a new start point, and snapped presses:
+    // a line to the first vertex, then a start point on it.
+    press(MouseButton::Left, 700, 500);
+    press(MouseButton::Left, 20, 20);
+    press(MouseButton::Right, 650, 600);
+    expectSame("presses");
+    search(29999, 6);
+    expectSame("second search");
+    pressMarkerAt(GetParam().vertices[0], MouseButton::Left);
+    pressMarkerAt(GetParam().vertices[0], MouseButton::Right);
+    expectSame("marker presses");
+    search(99999, 7);
+    expectSame("third search");
+}
+
+INSTANTIATE_TEST_SUITE_P(HardFigures, SkippingSearch, ::testing::ValuesIn(hardFigures),
+                         [](const ::testing::TestParamInfo<HardFigure>& figure) {
+                             return std::string(figure.param.name);
+                         });
+
+// The million-line search of the workload, twice on one bitmap: the second runs almost wholly
+// on black.
+TEST(SkippingSearchWorkload, AMillionLinesTwiceMatchThePlainWalk) {
+    FigureState state;
+    for (const TPointRec& vertex : hardFigures[0].vertices) {
+        state.recordVertex(vertex);
+    }
+    state.setStartPoint(hardFigures[0].start);
+    state.setStepCount(999999);
+    DrawingSurface skipping(Width, Height);
+    DrawingSurface plain(Width, Height);
+    for (const std::uint64_t seed : {11U, 12U}) {
+        Pcg32 skippingRandom(seed);
+        searchGrave(state, skipping, skippingRandom);
+        Pcg32 plainRandom(seed);
+        walkGrave(state, plain, plainRandom);
+        ASSERT_TRUE(samePixels(skipping, plain.pixels()));
+        EXPECT_EQ(skipping.penX(), plain.penX());
+        EXPECT_EQ(skipping.penY(), plain.penY());
+        EXPECT_EQ(skipping.takeDamage(), plain.takeDamage());
+    }
+}
+
+} // namespace
