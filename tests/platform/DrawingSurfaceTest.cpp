@@ -290,8 +290,7 @@ TEST(DrawingSurface, LineToSkippingPaintsAllButTheKnownPixels) {
 
             const auto expected =
                 referencePixels(family.width, family.height, {s}, knownFirst, knownLast);
-            const std::vector<std::uint8_t> got(skipping.pixels().begin(), skipping.pixels().end());
-            ASSERT_EQ(firstDifference(family.width, got, expected), "")
+            ASSERT_TRUE(samePixels(skipping, expected))
                 << describe({s}) << " known " << knownFirst << ".." << knownLast;
             ASSERT_EQ(skipping.takeDamage(), whole.takeDamage()) << describe({s});
             ASSERT_EQ(skipping.penX(), s.x1);
