@@ -10,6 +10,7 @@
 #include "search/GraveSearch.h"
 #include "search/GraveWalk.h"
 #include "search/Pcg32.h"
+#include "support/HardFigures.h"
 
 #include <QImage>
 #include <QPainter>
@@ -30,23 +31,6 @@ namespace {
 constexpr std::int32_t Width = 1409;
 constexpr std::int32_t Height = 817;
 constexpr std::uint64_t Seed = 20240601;
-
-struct HardFigure {
-    const char* name;
-    std::vector<TPointRec> vertices; // missing ones read (0, 0)
-    TPointRec start;
-};
-
-// The figures the search must not get slower on; the first is the workload.
-const std::vector<HardFigure> hardFigures{
-    {"Workload", {{100, 780}, {1300, 780}, {700, 90}}, {500, 500}},
-    {"SmallTriangle", {{600, 400}, {631, 400}, {615, 373}}, {610, 390}},
-    {"ThinTriangle", {{100, 400}, {1300, 406}, {700, 401}}, {640, 402}},
-    {"Collinear", {{100, 100}, {700, 400}, {1300, 700}}, {200, 600}},
-    {"TwoVertices", {{200, 700}, {1200, 300}}, {600, 600}},
-    // Set by a right press while a left press holds the mouse.
-    {"StartFarOutside", {{2, 814}, {1406, 810}, {703, 1}}, {-40000, 30000}},
-};
 
 std::unique_ptr<FigureState> figureState(const HardFigure& figure) {
     auto state = std::make_unique<FigureState>();

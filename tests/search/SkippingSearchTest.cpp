@@ -8,6 +8,7 @@
 #include "search/GraveSearch.h"
 #include "search/GraveWalk.h"
 #include "search/Pcg32.h"
+#include "support/HardFigures.h"
 #include "support/SamePixels.h"
 
 #include <cstdint>
@@ -20,26 +21,6 @@ namespace {
 
 constexpr std::int32_t Width = 1409;
 constexpr std::int32_t Height = 817;
-
-struct HardFigure {
-    const char* name;
-    std::vector<TPointRec> vertices; // recorded with left presses; missing ones read (0, 0)
-    TPointRec start;
-};
-
-std::ostream& operator<<(std::ostream& out, const HardFigure& figure) {
-    return out << figure.name;
-}
-
-const HardFigure hardFigures[] = {
-    {"Workload", {{100, 780}, {1300, 780}, {700, 90}}, {500, 500}},
-    {"SmallTriangle", {{600, 400}, {631, 400}, {615, 373}}, {610, 390}},
-    {"ThinTriangle", {{100, 400}, {1300, 406}, {700, 401}}, {640, 402}},
-    {"Collinear", {{100, 100}, {700, 400}, {1300, 700}}, {200, 600}},
-    {"TwoVertices", {{200, 700}, {1200, 300}}, {600, 600}},
-    // Set by a right press while a left press holds the mouse.
-    {"StartFarOutside", {{2, 814}, {1406, 810}, {703, 1}}, {-40000, 30000}},
-};
 
 // The program's drawing area on a form, with its own figure, so that the snap marker works.
 struct DrawingArea {
@@ -143,10 +124,10 @@ INSTANTIATE_TEST_SUITE_P(HardFigures, SkippingSearch, ::testing::ValuesIn(hardFi
 // on black.
 TEST(SkippingSearchWorkload, AMillionLinesTwiceMatchThePlainWalk) {
     FigureState state;
-    for (const TPointRec& vertex : hardFigures[0].vertices) {
+    for (const TPointRec& vertex : hardFigures.front().vertices) {
         state.recordVertex(vertex);
     }
-    state.setStartPoint(hardFigures[0].start);
+    state.setStartPoint(hardFigures.front().start);
     state.setStepCount(999999);
     DrawingSurface skipping(Width, Height);
     DrawingSurface plain(Width, Height);

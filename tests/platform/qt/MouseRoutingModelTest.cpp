@@ -3,6 +3,7 @@
 #include "platform/Shape.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/ScrollBar.h"
+#include "support/MouseNames.h"
 #include "support/PlacedControl.h"
 
 #include <QLineEdit>
@@ -38,20 +39,6 @@ std::string buttonName(Qt::MouseButton button) {
     default:
         return "?";
     }
-}
-
-std::string buttonName(MouseButton button) {
-    switch (button) {
-    case MouseButton::Left:
-        return "L";
-    case MouseButton::Right:
-        return "R";
-    case MouseButton::Middle:
-        return "M";
-    case MouseButton::Other:
-        break;
-    }
-    return "?";
 }
 
 // A windowed control that logs the mouse events reaching it. It tracks the mouse, so that

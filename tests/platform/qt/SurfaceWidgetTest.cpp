@@ -4,6 +4,7 @@
 #include "platform/Label.h"
 #include "platform/Shape.h"
 #include "platform/qt/FormWindow.h"
+#include "support/MouseNames.h"
 #include "support/PlacedControl.h"
 
 #include <QApplication>
@@ -20,20 +21,6 @@
 #include <vector>
 
 namespace {
-
-std::string buttonName(MouseButton button) {
-    switch (button) {
-    case MouseButton::Left:
-        return "L";
-    case MouseButton::Right:
-        return "R";
-    case MouseButton::Middle:
-        return "M";
-    case MouseButton::Other:
-        return "O";
-    }
-    return "?";
-}
 
 std::string shiftName(ShiftState shift) {
     std::string name;
