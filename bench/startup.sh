@@ -20,7 +20,7 @@ y=500
 
 displayfile=$(mktemp)
 times=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -br -nolisten tcp 3>"$displayfile" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -br -nolisten tcp 3>"$displayfile" 2>/dev/null &
 server=$!
 trap 'kill $server 2>/dev/null; rm -f "$displayfile" "$times"' EXIT
 for _ in $(seq 100); do
