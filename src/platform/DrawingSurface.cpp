@@ -73,6 +73,7 @@ void DrawingSurface::drawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1,
     const std::int64_t xFirst = x0 + sx * (xMajor ? span.first : span.minorFirst);
     const std::int64_t yFirst = y0 + sy * (xMajor ? span.minorFirst : span.first);
     span.firstOffset = yFirst * surfaceWidth + xFirst;
+    blank = false;
 
     if (knownFirst > knownLast) {
         paintPart(span, span.first, span.last);

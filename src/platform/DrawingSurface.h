@@ -69,6 +69,8 @@ public:
     // One byte per pixel, rows top to bottom, width() bytes per row: Black or White.
     std::span<const std::uint8_t> pixels() const { return bitmap; }
     std::uint8_t pixel(std::int32_t x, std::int32_t y) const;
+    // Whether no line has painted a pixel yet, so that the bitmap is all White.
+    bool isBlank() const { return blank; }
 
     // The area painted since the last call, then forgets it.
     PixelRect takeDamage();
@@ -94,6 +96,7 @@ private:
     std::int64_t fastLength;
     std::int32_t penPosX = 0;
     std::int32_t penPosY = 0;
+    bool blank = true;
     static constexpr PixelRect NoDamage{
         std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(),
         std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min()};

@@ -68,6 +68,22 @@ TEST(DrawingSurface, StartsWhiteWithPenAtOrigin) {
     EXPECT_TRUE(surface.takeDamage().isEmpty());
 }
 
+// Blank means all white: it holds until the first line that paints a pixel, and no longer.
+TEST(DrawingSurface, IsBlankUntilALinePaintsAPixel) {
+    DrawingSurface surface(4, 3);
+    EXPECT_TRUE(surface.isBlank());
+    surface.moveTo(2, 1);
+    surface.lineTo(2, 1); // zero length
+    surface.moveTo(-5, -5);
+    surface.lineTo(-1, 9); // wholly outside
+    EXPECT_TRUE(surface.isBlank());
+    EXPECT_EQ(picture(surface), "....\n....\n....\n");
+    surface.moveTo(-1, 2);
+    surface.lineTo(1, 2); // one pixel inside
+    EXPECT_FALSE(surface.isBlank());
+    EXPECT_EQ(picture(surface), "....\n....\n#...\n");
+}
+
 TEST(DrawingSurface, LinesPaintTheStartPixelButNotTheEndPixel) {
     DrawingSurface surface(12, 7);
     surface.moveTo(0, 0);

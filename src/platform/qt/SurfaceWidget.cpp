@@ -64,11 +64,16 @@ public:
         if (surface == nullptr) {
             return; // no picture yet: the window shows through
         }
+        const QRect bounds = toQRect(image.boundsRect());
+        const QRect target = bounds.intersected(repaintArea);
+        if (surface->isBlank()) {
+            // All white: a fill is quicker than converting the bytes, as at start-up.
+            qPainter.fillRect(target, Qt::white);
+            return;
+        }
         // Wraps the surface's bytes as they are; nothing is copied.
         const QImage bitmap(surface->pixels().data(), surface->width(), surface->height(),
                             surface->width(), QImage::Format_Grayscale8);
-        const QRect bounds = toQRect(image.boundsRect());
-        const QRect target = bounds.intersected(repaintArea);
         qPainter.drawImage(target.topLeft(), bitmap, target.translated(-bounds.topLeft()));
     }
 
