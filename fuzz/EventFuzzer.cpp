@@ -190,9 +190,12 @@ private:
                 worked(form->mouseRelease(button, x, y), button, false, in);
             }
             break;
-        case 4: // the scroll bar dragged, kept to short walks
-            form->ScrollBar1->setPosition(in.byte() % 64);
+        case 4: { // the scroll bar dragged: mostly to short walks, at times to a few thousand
+                  // lines, which blacken a small triangle so that the search skips pixels
+            const std::int32_t b = in.byte();
+            form->ScrollBar1->setPosition(b < 224 ? b % 64 : 1024 * (b - 223));
             break;
+        }
         case 5: // Enter on the focused button
             search();
             break;

@@ -44,6 +44,10 @@ def scroll(steps):
     return bytes([0, SCROLL, steps])
 
 
+def scroll_far(thousands):
+    return bytes([0, SCROLL, 223 + thousands])
+
+
 def search():
     return bytes([0, SEARCH])
 
@@ -73,6 +77,9 @@ seeds = {
     + click(LEFT, on_windowed(BUTTON3, 100, 12)) + key_to_window(0xE4)
     + press(RIGHT, on_area(350, 260)) + press(LEFT, on_windowed(BUTTON3, 5, 5))
     + release(LEFT, on_windowed(BUTTON3, 5, 5)) + bytes([0, TO_START]),
+    "small-triangle-blackened": click(LEFT, on_area(600, 400)) + click(LEFT, on_area(700, 400))
+    + click(LEFT, on_area(650, 320)) + click(RIGHT, on_area(650, 380)) + scroll_far(3) + search()
+    + search() + scroll(20) + search() + scroll_far(1) + search(),
     "full-table": b"".join(click(LEFT, on_area(i % 1409, (i * 7) % 817)) for i in range(1002))
     + move(near_vertex(3, 0, 0)) + click(LEFT, near_vertex(3, 0, 0))
     + click(RIGHT, near_vertex(3, 0, 0)) + click(RIGHT, on_area(1, 1)) + search(),
