@@ -2,10 +2,15 @@
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: setup build build-tests build-asan build-fuzz run test bench fuzz install package screenshot format clean
+.PHONY: setup setup-run build build-tests build-asan build-fuzz build-wasm run test quick bench fuzz \
+	install package screenshot format format-check clean
 
+# What building, running and packaging the program need, and with setup the test tools too.
 setup:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh test
+
+setup-run:
+	@scripts/install-deps.sh run
 
 # The program alone, which needs none of the test tools.
 build:
@@ -25,13 +30,26 @@ build-fuzz:
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 
-run: setup build
+# The plain core's unit tests for wasm32, with Debian's emscripten.
+build-wasm:
+	cmake --preset wasm
+	cmake --build --preset wasm -j $(JOBS)
+
+run: setup-run build
 	./build/grabsuche
 
-test: setup build-tests build-asan build-fuzz
+test: setup format-check build-tests build-asan build-fuzz build-wasm
 	ctest --preset default -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 	ctest --preset fuzz
+	ctest --preset wasm -j $(JOBS)
+
+# The unit tests of platform (without the Qt adapter), figure and search, natively and
+# without Qt: seconds once built.
+quick: setup
+	cmake --preset quick
+	cmake --build --preset quick -j $(JOBS)
+	ctest --preset quick -j $(JOBS)
 
 # A longer fuzzing run than the one in make test; FUZZ_SECONDS sets how long.
 FUZZ_SECONDS ?= 1800
@@ -43,10 +61,10 @@ bench: setup build-tests
 	./build/bench/grabsuche_bench
 	./build/bench/grabsuche_paint_bench
 
-install: setup build
+install: setup-run build
 	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
 
-package: setup build
+package: setup-run build
 	cpack --config build/CPackConfig.cmake -B build
 
 # Remakes docs/screenshot.png, the README's picture of the window after a search.
@@ -56,5 +74,8 @@ screenshot: setup build
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
 
+format-check:
+	clang-format --dry-run --Werror $$(git ls-files '*.h' '*.cpp')
+
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-fuzz build-wasm build-quick
