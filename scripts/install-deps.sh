@@ -25,6 +25,9 @@ packages=(
     lintian man-db          # the package test: lintian, and man renders the manual pages
     dbus at-spi2-core python3-pyatspi  # the screen-reader test: session bus, AT-SPI, a reader
     imagemagick             # scripts/screenshot.sh crops the README's picture
+    # Tests on the desktops people run:
+    kwin-x11 kwin-style-breeze  # real-window tests: KDE's window manager, which tells the frame only after mapping
+    fluxbox                 # real-window tests: a window manager that never answers the request for the frame
 )
 
 missing=()

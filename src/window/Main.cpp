@@ -80,7 +80,7 @@ TForm1::TForm1() {
     ScrollBar1->setSingleStep(1);
     ScrollBar1->setPageStep(500);
     ScrollBar1->setAccessibleName(QStringLiteral("Anzahl der Schritte")); // as Label2 calls it
-    Edit1->setAccessibleName(QStringLiteral("Anzahl der Schritte (Anzeige)"));
+    Edit1->setAccessibleName(QStringLiteral("Anzeige der Schrittzahl"));
     setTabOrder(Button3, ScrollBar1);
     setTabOrder(ScrollBar1, Edit1);
     Button3->setFocus(); // once the window is activated

@@ -140,7 +140,7 @@ TEST_F(ScreenReader, ReadsTheControlsTheirValueAndTextTheLabelsAndTheDrawingArea
     const Reading reading = readUntil([](const Reading&) { return true; });
     const QJsonObject button = find(reading.tree, "push button", "Grab suchen");
     const QJsonObject bar = find(reading.tree, "scroll bar", "Anzahl der Schritte");
-    const QJsonObject edit = find(reading.tree, "text", "Anzahl der Schritte (Anzeige)");
+    const QJsonObject edit = find(reading.tree, "text", "Anzeige der Schrittzahl");
     EXPECT_FALSE(button.isEmpty());
     ASSERT_FALSE(bar.isEmpty());
     ASSERT_FALSE(edit.isEmpty());
@@ -166,14 +166,14 @@ TEST_F(ScreenReader, ReadsTheControlsTheirValueAndTextTheLabelsAndTheDrawingArea
         return find(r.tree, "scroll bar", "Anzahl der Schritte")["value"].toDouble() == 2.0;
     });
     EXPECT_EQ(find(moved.tree, "scroll bar", "Anzahl der Schritte")["value"].toDouble(), 2.0);
-    EXPECT_EQ(find(moved.tree, "text", "Anzahl der Schritte (Anzeige)")["text"].toString(), "3");
+    EXPECT_EQ(find(moved.tree, "text", "Anzeige der Schrittzahl")["text"].toString(), "3");
 }
 
 TEST_F(ScreenReader, HearsTheSnapMarkerComeNearAMarkAndGoAgain) {
     const auto hasMarker = [](const QJsonObject& tree) {
-        return !find(tree, "image", "Fang_Shape").isEmpty();
+        return !find(tree, "image", "Fangmarke").isEmpty();
     };
-    const QJsonObject added{{"change", "add"}, {"source", "filler"}, {"child", "Fang_Shape"}};
+    const QJsonObject added{{"change", "add"}, {"source", "filler"}, {"child", "Fangmarke"}};
     const QJsonObject removed{{"change", "remove"}, {"source", "filler"}};
     EXPECT_FALSE(hasMarker(readUntil([](const Reading&) { return true; }).tree));
 
@@ -181,7 +181,7 @@ TEST_F(ScreenReader, HearsTheSnapMarkerComeNearAMarkAndGoAgain) {
     pointAt(203, 153); // within reach of the mark
     const Reading near =
         readUntil([&](const Reading& r) { return hasMarker(r.tree) && r.heard.contains(added); });
-    const QJsonObject marker = find(near.tree, "image", "Fang_Shape");
+    const QJsonObject marker = find(near.tree, "image", "Fangmarke");
     ASSERT_FALSE(marker.isEmpty()) << "no snap marker in what the reader read";
     EXPECT_EQ(extents(marker),
               QRect(extents(drawingArea).topLeft() + QPoint(190, 140), QSize(20, 20)));
