@@ -28,6 +28,7 @@ packages=(
     # Tests on the desktops people run:
     kwin-x11 kwin-style-breeze  # real-window tests: KDE's window manager, which tells the frame only after mapping
     fluxbox                 # real-window tests: a window manager that never answers the request for the frame
+    kwin-wayland            # Wayland tests: a compositor that draws the frame itself
 )
 
 missing=()

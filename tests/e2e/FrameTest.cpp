@@ -4,6 +4,7 @@
 #include <QThread>
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -32,8 +33,8 @@ struct ClickedLine {
 
 using WindowManager = RealWindowTest::WindowManager;
 
-std::string managerName(const ::testing::TestParamInfo<WindowManager>& info) {
-    switch (info.param) {
+std::string nameOf(WindowManager manager) {
+    switch (manager) {
     case WindowManager::KWin:
         return "KWin";
     case WindowManager::Fluxbox:
@@ -42,6 +43,19 @@ std::string managerName(const ::testing::TestParamInfo<WindowManager>& info) {
         return "Openbox";
     }
 }
+
+std::string managerName(const ::testing::TestParamInfo<WindowManager>& info) {
+    return nameOf(info.param);
+}
+
+} // namespace
+
+// Test names and messages show the window manager by name.
+void PrintTo(RealWindowTest::WindowManager manager, std::ostream* out) {
+    *out << nameOf(manager);
+}
+
+namespace {
 
 // A window manager that tells the frame only after mapping gets the window corrected then:
 // the window is looked at until its frame is as wanted, for a few seconds at most.

@@ -3,6 +3,7 @@
 #include "platform/qt/FramePlacement.h"
 #include "platform/qt/X11FrameExtents.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -52,15 +53,48 @@ void placeOnX11(QWidget& window, QRect designedFrame, QSize smallestClient) {
     });
 }
 
+// Sizes a window so that its frame has the designed size, once it is shown: only then has the
+// program's own decoration, where it draws one, been made.
+class SizeByFrameOnceShown : public QObject {
+public:
+    SizeByFrameOnceShown(QWidget& shown, QSize designedFrame, QSize smallestClient)
+        : QObject(&shown), window(shown), frameSize(designedFrame), smallest(smallestClient) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            window.removeEventFilter(this);
+            // The native window is shown just after this event.
+            QMetaObject::invokeMethod(
+                this, [this] { sizeByFrame(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void sizeByFrame() {
+        if ((window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0) {
+            const QMargins frame = window.windowHandle()->frameMargins();
+            window.resize(
+                QRect(QPoint(), frameSize).marginsRemoved(frame).size().expandedTo(smallest));
+        }
+        deleteLater();
+    }
+
+    QWidget& window;
+    QSize frameSize;
+    QSize smallest;
+};
+
 void placeOnWayland(QWidget& window, QRect designedFrame, QSize smallestClient) {
-    window.winId();
-    // Known here only where the program draws the frame itself.
-    const QMargins frame = window.windowHandle()->frameMargins();
-    window.resize(designedFrame.marginsRemoved(frame).size().expandedTo(smallestClient));
+    // Until the frame is known, the client area takes the designed size.
+    window.resize(designedFrame.size().expandedTo(smallestClient));
     const QSize output = window.screen()->availableGeometry().size();
     if (designedFrame.width() > output.width() || designedFrame.height() > output.height()) {
         window.setWindowState(Qt::WindowMaximized);
     }
+    new SizeByFrameOnceShown(window, designedFrame.size(), smallestClient); // owned by the window
 }
 
 } // namespace
