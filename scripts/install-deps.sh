@@ -29,6 +29,7 @@ packages=(
     kwin-x11 kwin-style-breeze  # real-window tests: KDE's window manager, which tells the frame only after mapping
     fluxbox                 # real-window tests: a window manager that never answers the request for the frame
     kwin-wayland            # Wayland tests: a compositor that draws the frame itself
+    orca                    # the Orca test: what the real screen reader says of the window
 )
 
 missing=()

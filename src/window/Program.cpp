@@ -1,3 +1,4 @@
+#include "platform/qt/LateScreenReaders.h"
 #include "window/CommandLine.h"
 #include "window/GermanQtTexts.h"
 #include "window/Main.h"
@@ -7,6 +8,7 @@
 
 int main(int argc, char* argv[]) {
     prepareStart(argc, argv);
+    stayReachableForLateScreenReaders();
     QApplication application(argc, argv);
     refuseUnknownArguments();
     installGermanQtTexts();

@@ -38,6 +38,10 @@ void RealWindowTest::SetUp() {
     ASSERT_FALSE(xvfb->display().isEmpty()) << "Xvfb did not start";
     display = xvfb->display().toLatin1();
     x = withSanitizerOptions(xvfb->environment());
+    startSession(x);
+    if (HasFatalFailure()) {
+        return;
+    }
     if (framing != WindowManager::None) {
         ASSERT_TRUE(scratch.isValid());
         startWindowManager();

@@ -35,6 +35,9 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // Starts what else the session holds before the window manager and the program start,
+    // adding what they need to know of it to the environment.
+    virtual void startSession(QProcessEnvironment& /*environment*/) {}
 
     // Runs xdotool with these commands to its end; its standard output.
     QByteArray xdotool(const QStringList& commands);

@@ -1,4 +1,5 @@
 #include "Processes.h"
+#include "SessionBus.h"
 #include "Xvfb.h"
 
 #include <QJsonArray>
@@ -35,23 +36,6 @@ QRect extents(const QJsonObject& node) {
     const QJsonArray e = node["extents"].toArray();
     return {e[0].toInt(), e[1].toInt(), e[2].toInt(), e[3].toInt()};
 }
-
-// A session bus of the test's own. The accessibility bus and its registry start on it as
-// the program asks for them, so they belong to the bus's process group and stop with it.
-class SessionBus {
-public:
-    explicit SessionBus(const QProcessEnvironment& environment)
-        : daemon(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"},
-                 environment),
-          busAddress(QString::fromLatin1(daemon.readLine())) {}
-
-    // Empty when the bus did not start.
-    const QString& address() const { return busAddress; }
-
-private:
-    Started daemon;
-    QString busAddress;
-};
 
 // What a reader heard in a while: the tree it read last and the children-changed events.
 struct Reading {
