@@ -144,13 +144,22 @@ TEST_F(Orca, StartedAfterTheProgramReadsItsControlsTheirValuesTheLabelsAndTheSna
     EXPECT_TRUE(heard.contains("Anzeige der Schrittzahl Text.")) << heard.join(" | ").toStdString();
     EXPECT_TRUE(heard.contains("1000000 ausgewählt.")) << heard.join(" | ").toStdString();
 
-    // Mouse review: a label, then the snap marker, which shows as the pointer comes near the
-    // mark just made.
-    from = said().size();
-    pointAt({40, 14}); // Label2
-    heard = saysAfter(from, "Anzahl der Schritte Beschriftung.");
-    EXPECT_TRUE(heard.contains("Anzahl der Schritte Beschriftung."))
-        << heard.join(" | ").toStdString();
+    // Mouse review: the windowed controls and a label, then the snap marker, which shows as
+    // the pointer comes near the mark just made.
+    const struct {
+        QPoint at;
+        QString heard;
+    } underPointer[] = {
+        {{640, 20}, "Grab suchen Druckknopf."},
+        {{250, 32}, "Anzahl der Schritte Rollbalken 999999."},
+        {{40, 14}, "Anzahl der Schritte Beschriftung."}, // Label2
+    };
+    for (const auto& control : underPointer) {
+        from = said().size();
+        pointAt(control.at);
+        heard = saysAfter(from, control.heard);
+        EXPECT_TRUE(heard.contains(control.heard)) << heard.join(" | ").toStdString();
+    }
 
     const QPoint mark(300, 300);
     clickOnImage(mark, 1);

@@ -6,9 +6,12 @@
 #include "platform/Label.h"
 #include "platform/qt/EditBoxAccessible.h"
 #include "platform/qt/SurfaceWidget.h"
+#include "platform/qt/WindowedControlAccessible.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QWindow>
 #include <algorithm>
 #include <cstddef>
@@ -222,6 +225,12 @@ QAccessibleInterface* surfaceAccessibleFactory(const QString& /*className*/, QOb
     }
     if (auto* edit = qobject_cast<QLineEdit*>(object)) {
         return new EditBoxAccessible(*edit);
+    }
+    if (auto* button = qobject_cast<QPushButton*>(object)) {
+        return new ButtonAccessible(*button);
+    }
+    if (auto* bar = qobject_cast<QScrollBar*>(object)) {
+        return new ScrollBarAccessible(*bar);
     }
     return nullptr;
 }

@@ -34,6 +34,7 @@ private:
     mutable std::map<const Control*, QAccessible::Id> made;
 };
 
-// Gives every SurfaceWidget a SurfaceAccessible and every line edit, such as the windowed
-// controls on it, an EditBoxAccessible; a factory for QAccessible::installFactory.
+// Gives every SurfaceWidget a SurfaceAccessible, and the kinds of windowed controls on it
+// theirs: every line edit an EditBoxAccessible, every push button a ButtonAccessible, every
+// scroll bar a ScrollBarAccessible; a factory for QAccessible::installFactory.
 QAccessibleInterface* surfaceAccessibleFactory(const QString& className, QObject* object);

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string>
@@ -186,6 +187,33 @@ TEST_F(SurfaceAccessibility, AnEditBoxsWholeTextIsOneRunOfAttributes) {
         }
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Value), "");
+}
+
+// The windowed controls keep what Qt gives them, and answer screen readers that ask every
+// object under the pointer for its text with none.
+TEST_F(SurfaceAccessibility, TheButtonPressesByItsActionAndTheScrollBarTakesAValue) {
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    QAccessibleInterface* pressable = QAccessible::queryAccessibleInterface(button);
+    EXPECT_EQ(pressable->role(), QAccessible::Button);
+    EXPECT_EQ(pressable->text(QAccessible::Name), "Los");
+    ASSERT_NE(pressable->actionInterface(), nullptr);
+    pressable->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1);
+    ASSERT_NE(pressable->textInterface(), nullptr);
+    EXPECT_EQ(pressable->textInterface()->characterCount(), 0);
+
+    auto* bar = new QScrollBar(Qt::Horizontal, &window.client());
+    bar->setRange(1, 999999);
+    QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(bar);
+    EXPECT_EQ(slider->role(), QAccessible::ScrollBar);
+    ASSERT_NE(slider->valueInterface(), nullptr);
+    EXPECT_EQ(slider->valueInterface()->maximumValue().toInt(), 999999);
+    slider->valueInterface()->setCurrentValue(4711);
+    EXPECT_EQ(bar->value(), 4711);
+    EXPECT_EQ(slider->text(QAccessible::Value), "4711");
+    ASSERT_NE(slider->textInterface(), nullptr);
+    EXPECT_EQ(slider->textInterface()->characterCount(), 0);
 }
 
 } // namespace
