@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
+#include <optional>
 
 namespace {
 
@@ -36,10 +37,14 @@ void placeOnX11(QWidget& window, QRect designedFrame, QSize smallestClient) {
     window.resize(unframed.size());
     window.winId();
     QWindow& native = *window.windowHandle();
-    if (const auto told = frameExtentsBeforeMapping(native, frameAnswerWait)) {
+    std::optional<QMargins> known = frameExtentsBeforeMapping(native, frameAnswerWait);
+    if (!known && !native.frameMargins().isNull()) {
+        known = native.frameMargins(); // a platform that knows its frame from the start
+    }
+    if (known) {
         // Placed by its client area; the window manager keeps that in place as it adds the
         // frame.
-        window.setGeometry(clientFor(window, designedFrame, *told, smallestClient));
+        window.setGeometry(clientFor(window, designedFrame, *known, smallestClient));
         return;
     }
     whenFrameKnownAfterMapping(native, [&window, designedFrame, smallestClient](QMargins frame) {
