@@ -3,6 +3,7 @@
 #include "XWindows.h"
 #include "XwdImage.h"
 
+#include <QDir>
 #include <QFile>
 #include <QThread>
 #include <chrono>
@@ -73,6 +74,14 @@ void RealWindowTest::startWindowManager() {
     managing.insert(QStringLiteral("XDG_CACHE_HOME"), scratch.filePath(QStringLiteral("cache")));
     managing.insert(QStringLiteral("XDG_RUNTIME_DIR"), scratch.path());   // made 0700
     managing.insert(QStringLiteral("KWIN_COMPOSE"), QStringLiteral("N")); // draws into the frame
+    if (framing == WindowManager::Fluxbox) {
+        // Without this, fluxbox sets Debian's wallpaper with a tool that is missing, and its
+        // message about that pops up over the window.
+        ASSERT_TRUE(QDir(scratch.path()).mkpath(QStringLiteral(".fluxbox")));
+        QFile overlay(scratch.filePath(QStringLiteral(".fluxbox/overlay")));
+        ASSERT_TRUE(overlay.open(QIODevice::WriteOnly));
+        overlay.write("background: none\n");
+    }
     const QString log = scratch.filePath(QStringLiteral("window-manager-errors"));
     // A window manager may give up when it cannot open the display at its first try, which
     // happens now and then on a loaded machine just after Xvfb has started; it is started
