@@ -31,8 +31,8 @@ public:
     // Makes the scrollable area just large enough for every control made so far.
     void fitScrollRangeToControls();
     // Places and sizes the window, before it is first shown, so that its frame covers
-    // frame; the client area stays no smaller than the scrollable area. A frame that would
-    // not fit the screen's available area is made to fit it, and the client area scrolls.
+    // frame; the client area stays no smaller than the scrollable area (placeByFrame tells
+    // how on X11 and on Wayland).
     void placeFrame(QRect frame);
 
     // Wraps a handler of a windowed control so that what it draws is repainted once it

@@ -29,6 +29,7 @@ QRect clientFor(const QWidget& window, QRect designedFrame, QMargins frame, QSiz
                              availableAround(window, designedFrame.topLeft()));
 }
 
+// On X11, and on any other platform where the program places its window.
 void placeOnX11(QWidget& window, QRect designedFrame, QSize smallestClient) {
     // Placed and sized before its native window exists, the window is placed by its frame's
     // corner, and the client area is first taken to fill the frame.
