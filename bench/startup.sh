@@ -1,15 +1,17 @@
 #!/bin/sh
 # Start-up of the program against an empty Qt window of the same size, measured whole-process:
 # from starting each to its window showing white at one screen point, on an Xvfb of its own
-# with no window manager. The two run in turn, RUNS times each after one warm-up pair, so that
-# a drift of the machine's speed hits both; prints each one's median and the median of the
+# with no window manager, or with the window manager given as the command after RUNS (such as
+# kwin_x11, fluxbox or openbox). The two run in turn, RUNS times each after one warm-up pair, so
+# that a drift of the machine's speed hits both; prints each one's median and the median of the
 # pairwise ratios.
 #
-#     bench/startup.sh [BUILD_DIR] [RUNS]
+#     bench/startup.sh [BUILD_DIR] [RUNS] [WINDOW_MANAGER ...]
 set -eu
 
 build=${1:-build}
 runs=${2:-21}
+shift $(($# < 2 ? $# : 2))
 probe="$build/bench/grabsuche_startup_probe"
 program="$build/grabsuche"
 empty="$build/bench/grabsuche_empty_window"
@@ -29,6 +31,15 @@ for _ in $(seq 100); do
 done
 DISPLAY=:$(cat "$displayfile")
 export DISPLAY QT_QPA_PLATFORM=xcb
+if [ $# -gt 0 ]; then
+    # Its settings and sockets in a folder of its own; KWin without compositing.
+    wmhome=$(mktemp -d)
+    HOME=$wmhome XDG_CONFIG_HOME=$wmhome XDG_RUNTIME_DIR=$wmhome KWIN_COMPOSE=N "$@" \
+        >/dev/null 2>&1 &
+    manager=$!
+    trap 'kill $manager $server 2>/dev/null; rm -rf "$displayfile" "$times" "$wmhome"' EXIT
+    sleep 2 # until it has taken over the screen
+fi
 
 "$probe" "$x" "$y" "$program" >/dev/null
 "$probe" "$x" "$y" "$empty" >/dev/null

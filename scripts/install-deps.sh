@@ -32,6 +32,12 @@ test_packages=(
     lintian man-db          # the package test: lintian, and man renders the manual pages
     dbus at-spi2-core python3-pyatspi  # the screen-reader test: session bus, AT-SPI, a reader
     imagemagick             # scripts/screenshot.sh crops the README's picture
+    # Test packages: the desktops and the screen reader people run.
+    kwin-x11                # real-window tests: KDE's window manager, which tells the frame only after mapping
+    kwin-style-breeze       # real-window tests: KDE's own window decoration, with its 41-pixel title bar
+    fluxbox                 # real-window tests: a window manager that never answers the request for the frame
+    kwin-wayland            # Wayland tests: a compositor that draws the frame itself
+    orca                    # the Orca test: what the real screen reader says of the window
 )
 
 case "${1:-}" in

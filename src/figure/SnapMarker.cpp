@@ -26,6 +26,7 @@ void createMarker(FigureState& state, Form& form, const Control& image1,
     marker.setParent(&form);
     marker.setShape(ShapeType::stRectangle);
     marker.setName(MarkerName);
+    marker.setAccessibleName("Fangmarke");
     marker.setBounds(vertex.X - Reach + image1.Left(), vertex.Y - Reach + image1.Top(), MarkerSize,
                      MarkerSize);
     marker.setOnMouseDown(markerPress);

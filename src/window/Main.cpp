@@ -59,7 +59,7 @@ TForm1::TForm1(FrontEnd& frontEnd, SeedSource searchSeeds)
     ScrollBar1->setParams(1, 999999, 1, 500);
     ScrollBar1->setPosition(1);
     ScrollBar1->setAccessibleName("Anzahl der Schritte"); // as Label2 calls it
-    Edit1->setAccessibleName("Anzahl der Schritte (Anzeige)");
+    Edit1->setAccessibleName("Anzeige der Schrittzahl");
 
     // Bound only now, so that setting the scroll bar up raised no change.
     for (const ControlLayout& layout : Form1Controls) {

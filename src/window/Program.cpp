@@ -1,4 +1,5 @@
 #include "platform/qt/FormWindow.h"
+#include "platform/qt/LateScreenReaders.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "window/CommandLine.h"
 #include "window/GermanQtTexts.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char* argv[]) {
     prepareStart(argc, argv);
+    stayReachableForLateScreenReaders();
     QApplication application(argc, argv);
     refuseUnknownArguments();
     installGermanQtTexts();

@@ -111,6 +111,14 @@ TEST(CommandLine, WithoutADisplayOneLineNamesWhatIsMissing) {
     QProcessEnvironment refusing = withoutDisplay(runtime);
     // No X server listens on display 9973: the connection is refused.
     refusing.insert(QStringLiteral("DISPLAY"), QStringLiteral(":9973"));
+    // Told to use X11 on a Wayland session, or Wayland on an X11 one: the line names the
+    // variable that platform needs, not the one that is set.
+    QProcessEnvironment x11OnWayland = withoutDisplay(runtime);
+    x11OnWayland.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    x11OnWayland.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-0"));
+    QProcessEnvironment waylandOnX11 = withoutDisplay(runtime);
+    waylandOnX11.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    waylandOnX11.insert(QStringLiteral("DISPLAY"), QStringLiteral(":9973"));
     const struct {
         QProcessEnvironment environment;
         QByteArray line;
@@ -118,6 +126,9 @@ TEST(CommandLine, WithoutADisplayOneLineNamesWhatIsMissing) {
         {withoutDisplay(runtime),
          "grabsuche: no display: neither DISPLAY nor WAYLAND_DISPLAY is set\n"},
         {refusing, "grabsuche: cannot open the display DISPLAY=:9973\n"},
+        {x11OnWayland, "grabsuche: no display: DISPLAY is not set (QT_QPA_PLATFORM=xcb)\n"},
+        {waylandOnX11,
+         "grabsuche: no display: WAYLAND_DISPLAY is not set (QT_QPA_PLATFORM=wayland)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line.toStdString());

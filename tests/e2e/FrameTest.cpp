@@ -1,7 +1,15 @@
 #include "RealWindowTest.h"
 #include "XWindows.h"
 
+#include <QThread>
+#include <chrono>
+#include <functional>
+#include <ostream>
+#include <string>
+
 namespace {
+
+using namespace std::chrono_literals;
 
 // The pixel is a dark one of text or of a drawn line.
 bool dark(QRgb pixel) {
@@ -23,15 +31,70 @@ struct ClickedLine {
     QRect region() const { return QRect(from, to).normalized().adjusted(-3, -3, 3, 3); }
 };
 
-class FramedWindow : public RealWindowTest {
+using WindowManager = RealWindowTest::WindowManager;
+
+std::string nameOf(WindowManager manager) {
+    switch (manager) {
+    case WindowManager::KWin:
+        return "KWin";
+    case WindowManager::Fluxbox:
+        return "Fluxbox";
+    default:
+        return "Openbox";
+    }
+}
+
+std::string managerName(const ::testing::TestParamInfo<WindowManager>& info) {
+    return nameOf(info.param);
+}
+
+} // namespace
+
+// Test names and messages show the window manager by name.
+void PrintTo(RealWindowTest::WindowManager manager, std::ostream* out) {
+    *out << nameOf(manager);
+}
+
+namespace {
+
+// A window manager that tells the frame only after mapping gets the window corrected then:
+// the window is looked at until its frame is as wanted, for a few seconds at most.
+class WindowManagedTest : public RealWindowTest,
+                          public ::testing::WithParamInterface<WindowManager> {
 protected:
-    FramedWindow() : RealWindowTest({1920, 1200}, WindowManager::Openbox) {}
+    explicit WindowManagedTest(QSize screen) : RealWindowTest(screen, GetParam()) {}
+
+    // The frame on the screen, with windowGeometry and imageTopLeft as they are then; null
+    // when the window manager told none.
+    QRect frameOnceItIs(const std::function<bool(QRect)>& wanted) {
+        QRect frame;
+        const auto giveUp = std::chrono::steady_clock::now() + 5s;
+        do {
+            const QMargins extents = frameExtents(display, window.toULong());
+            windowGeometry = clientOnScreen(display, window.toULong());
+            frame = extents.isNull() ? QRect() : windowGeometry.marginsAdded(extents);
+        } while (!wanted(frame) && std::chrono::steady_clock::now() < giveUp &&
+                 (QThread::msleep(50), true));
+        imageTopLeft = windowGeometry.topLeft() + QPoint(0, 72);
+        return frame;
+    }
 };
 
-TEST_F(FramedWindow, TheFrameStandsAtItsDesignedPlaceAndSize) {
-    const QMargins frame = frameExtents(display, window.toULong());
-    ASSERT_FALSE(frame.isNull()) << "openbox told no frame";
-    EXPECT_EQ(windowGeometry.marginsAdded(frame), QRect(115, 160, 1467, 974));
+class FramedWindow : public WindowManagedTest {
+protected:
+    FramedWindow() : WindowManagedTest({1920, 1200}) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, FramedWindow,
+                         ::testing::Values(WindowManager::Openbox, WindowManager::KWin,
+                                           WindowManager::Fluxbox),
+                         managerName);
+
+TEST_P(FramedWindow, TheFrameStandsAtItsDesignedPlaceAndSize) {
+    const QRect designed(115, 160, 1467, 974);
+    const QRect frame = frameOnceItIs([&](QRect f) { return f == designed; });
+    ASSERT_FALSE(frame.isNull()) << "the window manager told no frame";
+    EXPECT_EQ(frame, designed);
     EXPECT_GE(windowGeometry.width(), 1409);
     EXPECT_GE(windowGeometry.height(), 909);
     // Docks match the window to the desktop entry's StartupWMClass by this.
@@ -44,14 +107,20 @@ TEST_F(FramedWindow, TheFrameStandsAtItsDesignedPlaceAndSize) {
     EXPECT_EQ(pixelsDiffering(area, line.expected(), line.region()), 0);
 }
 
-class SmallScreen : public RealWindowTest {
+class SmallScreen : public WindowManagedTest {
 protected:
-    SmallScreen() : RealWindowTest({1366, 768}, WindowManager::Openbox) {}
+    SmallScreen() : WindowManagedTest({1366, 768}) {}
 };
 
-TEST_F(SmallScreen, TheWholeFrameIsOnTheScreenAndTheClientAreaScrollsToEveryControl) {
-    const QRect frame = windowGeometry.marginsAdded(frameExtents(display, window.toULong()));
-    EXPECT_TRUE(QRect(QPoint(0, 0), screenSize).contains(frame)) << "the frame sticks out";
+INSTANTIATE_TEST_SUITE_P(, SmallScreen,
+                         ::testing::Values(WindowManager::Openbox, WindowManager::KWin,
+                                           WindowManager::Fluxbox),
+                         managerName);
+
+TEST_P(SmallScreen, TheWholeFrameIsOnTheScreenAndTheClientAreaScrollsToEveryControl) {
+    const QRect wholeScreen(QPoint(0, 0), screenSize);
+    const QRect frame = frameOnceItIs([&](QRect f) { return wholeScreen.contains(f); });
+    EXPECT_TRUE(wholeScreen.contains(frame)) << "the frame sticks out";
     ASSERT_LT(windowGeometry.height(), 909) << "nothing to scroll";
 
     // The wheel, down and right, over the drawing area; more than enough turns to reach

@@ -3,6 +3,7 @@
 #include "XWindows.h"
 #include "XwdImage.h"
 
+#include <QDir>
 #include <QFile>
 #include <QThread>
 #include <chrono>
@@ -15,6 +16,22 @@ QStringList pointAt(QPoint p) {
     return {QString::number(p.x()), QString::number(p.y())};
 }
 
+struct WindowManagerCommand {
+    QString program;
+    QStringList arguments;
+};
+
+WindowManagerCommand commandFor(RealWindowTest::WindowManager manager) {
+    switch (manager) {
+    case RealWindowTest::WindowManager::KWin:
+        return {QStringLiteral("kwin_x11"), {}};
+    case RealWindowTest::WindowManager::Fluxbox:
+        return {QStringLiteral("fluxbox"), {}};
+    default:
+        return {QStringLiteral("openbox"), {"--config-file", OPENBOX_CONFIG}};
+    }
+}
+
 } // namespace
 
 void RealWindowTest::SetUp() {
@@ -22,22 +39,16 @@ void RealWindowTest::SetUp() {
     ASSERT_FALSE(xvfb->display().isEmpty()) << "Xvfb did not start";
     display = xvfb->display().toLatin1();
     x = withSanitizerOptions(xvfb->environment());
-    if (framing == WindowManager::Openbox) {
-        // Openbox gives up when it cannot open the display at its first try, which happens
-        // now and then on a loaded machine just after Xvfb has started; it is started again.
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-        while (!windowManagerRunning(display) && std::chrono::steady_clock::now() < giveUp) {
-            if (!openbox || openbox->process.state() == QProcess::NotRunning) {
-                openbox = std::make_unique<Started>(
-                    QStringLiteral("openbox"), QStringList{"--config-file", OPENBOX_CONFIG}, x,
-                    scratch.filePath(QStringLiteral("openbox-errors")));
-            }
-            openbox->process.waitForFinished(50);
+    startSession(x);
+    if (HasFatalFailure()) {
+        return;
+    }
+    if (framing != WindowManager::None) {
+        ASSERT_TRUE(scratch.isValid());
+        startWindowManager();
+        if (HasFatalFailure()) {
+            return;
         }
-        QFile log(scratch.filePath(QStringLiteral("openbox-errors")));
-        log.open(QIODevice::ReadOnly);
-        ASSERT_TRUE(windowManagerRunning(display))
-            << "openbox did not take over the screen: " << log.readAll().toStdString();
     }
     ASSERT_TRUE(scratch.isValid());
     program = std::make_unique<Started>(QStringLiteral(GRABSUCHE_EXECUTABLE), QStringList{}, x,
@@ -54,6 +65,42 @@ void RealWindowTest::SetUp() {
     xdotool({"windowfocus", "--sync", QString::fromLatin1(window)});
 }
 
+void RealWindowTest::startWindowManager() {
+    const WindowManagerCommand command = commandFor(framing);
+    // Its settings, caches and sockets go into the test's own folders.
+    QProcessEnvironment managing = x;
+    managing.insert(QStringLiteral("HOME"), scratch.path());
+    managing.insert(QStringLiteral("XDG_CONFIG_HOME"), scratch.filePath(QStringLiteral("config")));
+    managing.insert(QStringLiteral("XDG_CACHE_HOME"), scratch.filePath(QStringLiteral("cache")));
+    managing.insert(QStringLiteral("XDG_RUNTIME_DIR"), scratch.path());   // made 0700
+    managing.insert(QStringLiteral("KWIN_COMPOSE"), QStringLiteral("N")); // draws into the frame
+    if (framing == WindowManager::Fluxbox) {
+        // Without this, fluxbox sets Debian's wallpaper with a tool that is missing, and its
+        // message about that pops up over the window.
+        ASSERT_TRUE(QDir(scratch.path()).mkpath(QStringLiteral(".fluxbox")));
+        QFile overlay(scratch.filePath(QStringLiteral(".fluxbox/overlay")));
+        ASSERT_TRUE(overlay.open(QIODevice::WriteOnly));
+        overlay.write("background: none\n");
+    }
+    const QString log = scratch.filePath(QStringLiteral("window-manager-errors"));
+    // A window manager may give up when it cannot open the display at its first try, which
+    // happens now and then on a loaded machine just after Xvfb has started; it is started
+    // again.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    while (!windowManagerRunning(display) && std::chrono::steady_clock::now() < giveUp) {
+        if (!windowManager || windowManager->process.state() == QProcess::NotRunning) {
+            windowManager =
+                std::make_unique<Started>(command.program, command.arguments, managing, log);
+        }
+        windowManager->process.waitForFinished(50);
+    }
+    QFile errors(log);
+    errors.open(QIODevice::ReadOnly);
+    ASSERT_TRUE(windowManagerRunning(display))
+        << command.program.toStdString()
+        << " did not take over the screen: " << errors.readAll().toStdString();
+}
+
 void RealWindowTest::TearDown() {
     if (!program) {
         return;
@@ -67,7 +114,7 @@ void RealWindowTest::TearDown() {
         EXPECT_EQ(program->process.exitCode(), 0);
     }
     program.reset();
-    openbox.reset();
+    windowManager.reset();
     QFile errorFile(scratch.filePath(QStringLiteral("errors")));
     ASSERT_TRUE(errorFile.open(QIODevice::ReadOnly));
     const QByteArray errors = errorFile.readAll();

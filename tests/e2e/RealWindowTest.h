@@ -14,23 +14,30 @@
 #include <memory>
 
 // The program on an X server of its own: Xvfb with a 1920 x 1200 screen and no window
-// manager unless a derived fixture asks for another screen or for openbox, the program's
-// window found by its title and given the keyboard focus. Input goes in through xdotool,
-// screenshots come from xwd. Any sanitizer report ends the program and
-// stands in its standard error. When the test is done the window is asked to close, and the
+// manager unless a derived fixture asks for another screen or for a window manager, the
+// program's window found by its title and given the keyboard focus. Input goes in through
+// xdotool, screenshots come from xwd. Any sanitizer report ends the program and stands in its
+// standard error. When the test is done the window is asked to close, and the
 // program must then end by itself, cleanly and without any sanitizer report.
 class RealWindowTest : public ::testing::Test {
+public:
+    // Openbox answers the request for the frame before mapping; KWin (with its Breeze
+    // decoration, without compositing) does not offer it; fluxbox offers it but never answers.
+    enum class WindowManager { None, Openbox, KWin, Fluxbox };
+
 protected:
     static constexpr int ImageWidth = 1409;
     static constexpr int ImageHeight = 817;
 
-    enum class WindowManager { None, Openbox };
     explicit RealWindowTest(QSize screen = {1920, 1200},
                             WindowManager manager = WindowManager::None)
         : screenSize(screen), framing(manager) {}
 
     void SetUp() override;
     void TearDown() override;
+    // Starts what else the session holds before the window manager and the program start,
+    // adding what they need to know of it to the environment.
+    virtual void startSession(QProcessEnvironment& /*environment*/) {}
 
     // Runs xdotool with these commands to its end; its standard output.
     QByteArray xdotool(const QStringList& commands);
@@ -65,10 +72,12 @@ protected:
     QByteArray window;
 
 private:
+    void startWindowManager();
+
     const WindowManager framing;
     QProcessEnvironment x;
     std::unique_ptr<Xvfb> xvfb;
-    std::unique_ptr<Started> openbox;
+    std::unique_ptr<Started> windowManager;
     std::unique_ptr<Started> program;
     QTemporaryDir scratch;
 };

@@ -1,4 +1,5 @@
 #include "Processes.h"
+#include "SessionBus.h"
 #include "Xvfb.h"
 
 #include <QJsonArray>
@@ -35,23 +36,6 @@ QRect extents(const QJsonObject& node) {
     const QJsonArray e = node["extents"].toArray();
     return {e[0].toInt(), e[1].toInt(), e[2].toInt(), e[3].toInt()};
 }
-
-// A session bus of the test's own. The accessibility bus and its registry start on it as
-// the program asks for them, so they belong to the bus's process group and stop with it.
-class SessionBus {
-public:
-    explicit SessionBus(const QProcessEnvironment& environment)
-        : daemon(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"},
-                 environment),
-          busAddress(QString::fromLatin1(daemon.readLine())) {}
-
-    // Empty when the bus did not start.
-    const QString& address() const { return busAddress; }
-
-private:
-    Started daemon;
-    QString busAddress;
-};
 
 // What a reader heard in a while: the tree it read last and the children-changed events.
 struct Reading {
@@ -140,7 +124,7 @@ TEST_F(ScreenReader, ReadsTheControlsTheirValueAndTextTheLabelsAndTheDrawingArea
     const Reading reading = readUntil([](const Reading&) { return true; });
     const QJsonObject button = find(reading.tree, "push button", "Grab suchen");
     const QJsonObject bar = find(reading.tree, "scroll bar", "Anzahl der Schritte");
-    const QJsonObject edit = find(reading.tree, "text", "Anzahl der Schritte (Anzeige)");
+    const QJsonObject edit = find(reading.tree, "text", "Anzeige der Schrittzahl");
     EXPECT_FALSE(button.isEmpty());
     ASSERT_FALSE(bar.isEmpty());
     ASSERT_FALSE(edit.isEmpty());
@@ -166,14 +150,14 @@ TEST_F(ScreenReader, ReadsTheControlsTheirValueAndTextTheLabelsAndTheDrawingArea
         return find(r.tree, "scroll bar", "Anzahl der Schritte")["value"].toDouble() == 2.0;
     });
     EXPECT_EQ(find(moved.tree, "scroll bar", "Anzahl der Schritte")["value"].toDouble(), 2.0);
-    EXPECT_EQ(find(moved.tree, "text", "Anzahl der Schritte (Anzeige)")["text"].toString(), "3");
+    EXPECT_EQ(find(moved.tree, "text", "Anzeige der Schrittzahl")["text"].toString(), "3");
 }
 
 TEST_F(ScreenReader, HearsTheSnapMarkerComeNearAMarkAndGoAgain) {
     const auto hasMarker = [](const QJsonObject& tree) {
-        return !find(tree, "image", "Fang_Shape").isEmpty();
+        return !find(tree, "image", "Fangmarke").isEmpty();
     };
-    const QJsonObject added{{"change", "add"}, {"source", "filler"}, {"child", "Fang_Shape"}};
+    const QJsonObject added{{"change", "add"}, {"source", "filler"}, {"child", "Fangmarke"}};
     const QJsonObject removed{{"change", "remove"}, {"source", "filler"}};
     EXPECT_FALSE(hasMarker(readUntil([](const Reading&) { return true; }).tree));
 
@@ -181,7 +165,7 @@ TEST_F(ScreenReader, HearsTheSnapMarkerComeNearAMarkAndGoAgain) {
     pointAt(203, 153); // within reach of the mark
     const Reading near =
         readUntil([&](const Reading& r) { return hasMarker(r.tree) && r.heard.contains(added); });
-    const QJsonObject marker = find(near.tree, "image", "Fang_Shape");
+    const QJsonObject marker = find(near.tree, "image", "Fangmarke");
     ASSERT_FALSE(marker.isEmpty()) << "no snap marker in what the reader read";
     EXPECT_EQ(extents(marker),
               QRect(extents(drawingArea).topLeft() + QPoint(190, 140), QSize(20, 20)));

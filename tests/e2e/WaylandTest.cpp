@@ -5,12 +5,16 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -54,28 +58,51 @@ std::optional<QPoint> drawingAreaOn(const QImage& screen) {
     return std::nullopt;
 }
 
-// The program natively on Wayland: Weston, with its X11 backend on an Xvfb of the test's own
-// so that xdotool can give it input, and the program with Qt's Wayland platform and no X
-// display to fall back to. The program logs its Wayland requests to its standard error.
-class Wayland : public ::testing::Test {
+enum class Compositor { Weston, KWin };
+
+// The program natively on Wayland: Weston or KWin, with its X11 backend on an Xvfb of the
+// test's own so that xdotool can give it input and xwd take screenshots, and the program with
+// Qt's Wayland platform and no X display to fall back to. The program logs its Wayland
+// requests to its standard error.
+class WaylandSession : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void start(Compositor compositor, QSize output) {
         ASSERT_FALSE(xvfb.display().isEmpty()) << "Xvfb did not start";
         ASSERT_TRUE(runtime.isValid() && scratch.isValid());
         const QString socket = QStringLiteral("grabsuche-test");
         QProcessEnvironment session = xvfb.environment();
         session.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path()); // made 0700
-        compositor = std::make_unique<Started>(
-            QStringLiteral("weston"),
-            QStringList{"--backend=x11-backend.so", "--use-pixman", "--width=1920", "--height=1200",
-                        "--socket=" + socket, "--idle-time=0", "--no-config"},
-            session, scratch.filePath(QStringLiteral("weston-errors")));
+        const QString width = QString::number(output.width());
+        const QString height = QString::number(output.height());
+        const QString errors = scratch.filePath(QStringLiteral("compositor-errors"));
+        if (compositor == Compositor::Weston) {
+            server = std::make_unique<Started>(
+                QStringLiteral("weston"),
+                QStringList{"--backend=x11-backend.so", "--use-pixman", "--width=" + width,
+                            "--height=" + height, "--socket=" + socket, "--idle-time=0",
+                            "--no-config"},
+                session, errors);
+        } else {
+            // Debian's kwin_wayland carries a file capability that makes it refuse to start
+            // as a child of this test; a copy has none.
+            const QString kwin = scratch.filePath(QStringLiteral("kwin_wayland"));
+            ASSERT_TRUE(QFile::copy(QStandardPaths::findExecutable("kwin_wayland"), kwin));
+            session.insert(QStringLiteral("HOME"), scratch.path());
+            session.insert(QStringLiteral("XDG_CONFIG_HOME"), scratch.filePath("config"));
+            session.insert(QStringLiteral("KWIN_COMPOSE"), QStringLiteral("Q")); // no OpenGL
+            session.remove(QStringLiteral("WAYLAND_DISPLAY"));
+            server = std::make_unique<Started>(kwin,
+                                               QStringList{"--x11-display", xvfb.display(),
+                                                           "--width", width, "--height", height,
+                                                           "--socket", socket},
+                                               session, errors);
+        }
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
         while (!QFileInfo::exists(runtime.filePath(socket)) &&
                std::chrono::steady_clock::now() < giveUp) {
             QThread::msleep(50);
         }
-        ASSERT_TRUE(QFileInfo::exists(runtime.filePath(socket))) << "weston did not start";
+        ASSERT_TRUE(QFileInfo::exists(runtime.filePath(socket))) << "the compositor did not start";
 
         QProcessEnvironment wayland = withSanitizerOptions(session);
         wayland.remove(QStringLiteral("DISPLAY"));
@@ -110,8 +137,13 @@ protected:
     Xvfb xvfb;
     QTemporaryDir runtime;
     QTemporaryDir scratch;
-    std::unique_ptr<Started> compositor;
+    std::unique_ptr<Started> server;
     std::unique_ptr<Started> program;
+};
+
+class Wayland : public WaylandSession {
+protected:
+    void SetUp() override { start(Compositor::Weston, {1920, 1200}); }
 };
 
 TEST_F(Wayland, TheProgramRunsNativelyShowsItsControlsTakesClicksAndEndsWhenItsWindowCloses) {
@@ -200,6 +232,85 @@ TEST_F(Wayland, TheProgramRunsNativelyShowsItsControlsTakesClicksAndEndsWhenItsW
     const QByteArray log = errors();
     EXPECT_FALSE(log.contains("Sanitizer") || log.contains("runtime error"))
         << log.right(4000).toStdString();
+}
+
+// The last size of a request in the program's Wayland log, such as set_window_geometry;
+// empty when there is none.
+QSize lastSize(const QByteArray& log, const QString& pattern) {
+    QSize last;
+    QRegularExpressionMatchIterator matches =
+        QRegularExpression(pattern).globalMatch(QString::fromLatin1(log));
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        last = QSize(match.captured(1).toInt(), match.captured(2).toInt());
+    }
+    return last;
+}
+
+struct Placement {
+    const char* name;
+    Compositor compositor;
+    QSize output;
+    bool maximised;
+};
+
+void PrintTo(const Placement& placement, std::ostream* out) {
+    *out << placement.name;
+}
+
+// Weston and GNOME's mutter give no server-side decorations, so Qt draws the frame; KWin
+// draws it itself.
+class WaylandPlacement : public WaylandSession, public ::testing::WithParamInterface<Placement> {
+protected:
+    void SetUp() override { start(GetParam().compositor, GetParam().output); }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    , WaylandPlacement,
+    ::testing::Values(Placement{"Weston", Compositor::Weston, {1920, 1200}, false},
+                      Placement{"WestonSmallOutput", Compositor::Weston, {1366, 768}, true},
+                      Placement{"KWin", Compositor::KWin, {1920, 1200}, false},
+                      Placement{"KWinSmallOutput", Compositor::KWin, {1366, 768}, true}),
+    [](const ::testing::TestParamInfo<Placement>& placement) {
+        return std::string(placement.param.name);
+    });
+
+TEST_P(WaylandPlacement, TheWindowHasItsDesignedSizeOrIsMaximisedWhereThatDoesNotFit) {
+    const Placement& p = GetParam();
+    // The window's size as the program tells it the compositor, frame included where the
+    // program draws the frame, and the size the compositor last asked for.
+    const QString windowSize = QStringLiteral(R"(set_window_geometry\(0, 0, (\d+), (\d+)\))");
+    const QString configured = QStringLiteral(R"(xdg_toplevel@\d+\.configure\(([1-9]\d*), (\d+),)");
+    QByteArray log;
+    const auto settled = [&] {
+        const QSize window = lastSize(log, windowSize);
+        return p.maximised ? !window.isEmpty() && window == lastSize(log, configured)
+                           : window == QSize(1467, 974);
+    };
+    const auto giveUp = std::chrono::steady_clock::now() + 15s;
+    do {
+        log = errors();
+    } while (!settled() && programRunning() && std::chrono::steady_clock::now() < giveUp &&
+             (QThread::msleep(100), true));
+    ASSERT_TRUE(programRunning()) << log.right(4000).toStdString();
+
+    const QSize window = lastSize(log, windowSize);
+    EXPECT_EQ(log.contains(".set_maximized()"), p.maximised);
+    if (p.maximised) {
+        // Frame and client fit the output as the compositor fitted them, panels included.
+        EXPECT_EQ(window, lastSize(log, configured));
+        EXPECT_LE(window.width(), p.output.width());
+        EXPECT_LE(window.height(), p.output.height());
+    } else {
+        EXPECT_EQ(window, QSize(1467, 974));
+    }
+    if (p.compositor == Compositor::KWin) {
+        // The compositor draws the frame: the client area gets the designed size.
+        EXPECT_TRUE(QRegularExpression(R"(zxdg_toplevel_decoration_v1@\d+\.configure\(2\))")
+                        .match(QString::fromLatin1(log))
+                        .hasMatch());
+    }
+    EXPECT_FALSE(log.contains("Sanitizer") || log.contains("runtime error"));
 }
 
 } // namespace

@@ -2,18 +2,14 @@
 
 #include "platform/Form.h"
 #include "platform/WindowedControl.h"
-#include "platform/qt/FramePlacement.h"
 #include "platform/qt/NativeControls.h"
 #include "platform/qt/QtConversions.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/qt/SurfaceWidget.h"
-#include "platform/qt/X11FrameExtents.h"
+#include "platform/qt/WindowPlacement.h"
 
 #include <QAccessibleWidget>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
-#include <QWindow>
 
 namespace {
 
@@ -55,13 +51,7 @@ void FormWindow::fitScrollRangeToControls() {
 }
 
 void FormWindow::placeFrame(QRect frame) {
-    create(); // the frame, where known this early, comes with the native window
-    const QMargins margins = frameExtentsBeforeMapping(*windowHandle(), std::chrono::seconds(1))
-                                 .value_or(windowHandle()->frameMargins());
-    const QScreen* onScreen = QGuiApplication::screenAt(frame.topLeft());
-    const QRect available = (onScreen != nullptr ? onScreen : screen())->availableGeometry();
-    // Placed by its client area; the window manager keeps that in place as it adds the frame.
-    setGeometry(clientGeometryFor(frame, margins, surfaceWidget->minimumSize(), available));
+    placeByFrame(*this, frame, surfaceWidget->minimumSize());
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {

@@ -21,10 +21,8 @@ public:
     SurfaceWidget& surface() { return *surfaceWidget; }
 
     // Places and sizes the window, before it is first shown, so that its frame covers
-    // frame; the client area stays no smaller than the scrollable area. A frame that would
-    // not fit the screen's available area is made to fit it, and the client area scrolls.
-    // Where the window manager tells the frame only once the window is shown, the frame is
-    // taken as none until then.
+    // frame; the client area stays no smaller than the scrollable area (placeByFrame tells
+    // how on X11 and on Wayland).
     void placeFrame(QRect frame);
 
 protected:

@@ -4,3 +4,6 @@
 std::optional<QMargins> frameExtentsBeforeMapping(const QWindow&, std::chrono::milliseconds) {
     return std::nullopt;
 }
+
+// Nor is it told after mapping.
+void whenFrameKnownAfterMapping(QWindow&, std::function<void(QMargins)>) {}

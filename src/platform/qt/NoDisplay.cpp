@@ -31,23 +31,47 @@ bool isPlatformFailure(QtMsgType type, const QString& text) {
     return type == QtFatalMsg && text.contains(QLatin1String("Qt platform plugin"));
 }
 
+// The display variables that the platforms Qt was told to try look at: DISPLAY for X11,
+// WAYLAND_DISPLAY for Wayland, both when no platform was named.
+std::vector<QByteArray> displayVariables(const QByteArray& platforms) {
+    bool x11 = platforms.isEmpty();
+    bool wayland = platforms.isEmpty();
+    for (const QByteArray& entry : platforms.split(';')) {
+        const QByteArray name = entry.split(':').front().trimmed(); // without its options
+        x11 = x11 || name == "xcb";
+        wayland = wayland || name.startsWith("wayland");
+    }
+    std::vector<QByteArray> names;
+    if (x11) {
+        names.emplace_back("DISPLAY");
+    }
+    if (wayland) {
+        names.emplace_back("WAYLAND_DISPLAY");
+    }
+    return names;
+}
+
 QByteArray displayReason() {
-    const QByteArray x = qgetenv("DISPLAY");
-    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-    QByteArray reason;
-    if (x.isEmpty() && wayland.isEmpty()) {
-        reason = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
-    } else {
-        reason = "cannot open the display";
-        if (!x.isEmpty()) {
-            reason += " DISPLAY=" + x;
-        }
-        if (!wayland.isEmpty()) {
-            reason += " WAYLAND_DISPLAY=" + wayland;
+    const QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
+    const std::vector<QByteArray> names = displayVariables(platforms);
+    QByteArray set;
+    for (const QByteArray& name : names) {
+        if (const QByteArray value = qgetenv(name.constData()); !value.isEmpty()) {
+            set += " " + name + "=" + value;
         }
     }
-    if (const QByteArray platform = qgetenv("QT_QPA_PLATFORM"); !platform.isEmpty()) {
-        reason += " (QT_QPA_PLATFORM=" + platform + ")";
+    QByteArray reason;
+    if (!set.isEmpty()) {
+        reason = "cannot open the display" + set;
+    } else if (names.size() == 2) {
+        reason = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    } else if (names.size() == 1) {
+        reason = "no display: " + names.front() + " is not set";
+    } else {
+        reason = "no display";
+    }
+    if (!platforms.isEmpty()) {
+        reason += " (QT_QPA_PLATFORM=" + platforms + ")";
     }
     return reason;
 }

@@ -4,8 +4,14 @@
 #include "platform/ControlVisitor.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
+#include "platform/qt/EditBoxAccessible.h"
 #include "platform/qt/SurfaceWidget.h"
+#include "platform/qt/WindowedControlAccessible.h"
 
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QWindow>
 #include <algorithm>
 #include <cstddef>
@@ -32,9 +38,11 @@ public:
 
 // What assistive technology sees of one painted control on the widget that shows it: a label
 // as static text named by its caption, an image or a shape as a graphic named by its
-// accessible name or else its component name, at the control's place on the screen. It has
-// no QObject; the surface's interface creates it and deletes it before the control goes.
-class PaintedControlAccessible : public QAccessibleInterface {
+// accessible name or else its component name, at the control's place on the screen. A label's
+// caption is its text, which screen readers read by word and place on the screen; the others
+// have none. It has no QObject; the surface's interface creates it and deletes it before the
+// control goes.
+class PaintedControlAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
 public:
     PaintedControlAccessible(QWidget& shownOn, const Control& control)
         : surface(shownOn), shown(control) {}
@@ -73,7 +81,60 @@ public:
     QAccessible::Role role() const override { return AccessibleKind(shown).role; }
     QAccessible::State state() const override { return {}; }
 
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                                  : nullptr;
+    }
+
+    // Painted text has no selection and no cursor.
+    void selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
+    void removeSelection(int /*selectionIndex*/) override {}
+    void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int /*position*/) override {}
+
+    QString text(int startOffset, int endOffset) const override {
+        return shownText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(shownText().size()); }
+    QRect characterRect(int offset) const override {
+        const QString text = shownText();
+        if (offset < 0 || offset >= text.size()) {
+            return {};
+        }
+        // Labels are painted in the surface's font from their top-left corner.
+        const QFontMetrics metrics(surface.font());
+        const QRect control = rect();
+        const int left = metrics.horizontalAdvance(text.left(offset));
+        const int right = metrics.horizontalAdvance(text.left(offset + 1)); // kerning included
+        return {control.left() + left, control.top(), right - left, control.height()};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        for (int offset = 0; offset < characterCount(); ++offset) {
+            if (characterRect(offset).contains(point)) {
+                return offset;
+            }
+        }
+        return -1;
+    }
+    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
+    QString attributes(int /*offset*/, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
 private:
+    QString shownText() const {
+        const std::string* caption = AccessibleKind(shown).caption;
+        return caption != nullptr ? QString::fromStdString(*caption) : QString();
+    }
+
     QWidget& surface;
     const Control& shown;
 };
@@ -104,8 +165,9 @@ QAccessibleInterface* SurfaceAccessible::child(int index) const {
         return index < 0 ? nullptr : QAccessibleWidget::child(index);
     }
     const auto painted = form.paintedControls();
-    const auto at = static_cast<std::size_t>(index - windowed);
-    return at < painted.size() ? interfaceFor(*painted[at]) : nullptr;
+    const auto fromTop = static_cast<std::size_t>(index - windowed);
+    return fromTop < painted.size() ? interfaceFor(*painted[painted.size() - 1 - fromTop])
+                                    : nullptr;
 }
 
 int SurfaceAccessible::indexOfChild(const QAccessibleInterface* child) const {
@@ -114,11 +176,11 @@ int SurfaceAccessible::indexOfChild(const QAccessibleInterface* child) const {
         return QAccessibleWidget::indexOfChild(child);
     }
     const auto painted = form.paintedControls();
-    const auto found = std::find(painted.begin(), painted.end(), &paintedChild->control());
-    if (found == painted.end()) {
+    const auto found = std::find(painted.rbegin(), painted.rend(), &paintedChild->control());
+    if (found == painted.rend()) {
         return -1;
     }
-    return QAccessibleWidget::childCount() + static_cast<int>(found - painted.begin());
+    return QAccessibleWidget::childCount() + static_cast<int>(found - painted.rbegin());
 }
 
 QAccessibleInterface* SurfaceAccessible::childAt(int x, int y) const {
@@ -158,6 +220,17 @@ QAccessibleInterface* SurfaceAccessible::interfaceFor(const Control& control) co
 }
 
 QAccessibleInterface* surfaceAccessibleFactory(const QString& /*className*/, QObject* object) {
-    auto* surface = dynamic_cast<SurfaceWidget*>(object);
-    return surface != nullptr ? new SurfaceAccessible(*surface) : nullptr;
+    if (auto* surface = dynamic_cast<SurfaceWidget*>(object)) {
+        return new SurfaceAccessible(*surface);
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(object)) {
+        return new EditBoxAccessible(*edit);
+    }
+    if (auto* button = qobject_cast<QPushButton*>(object)) {
+        return new ButtonAccessible(*button);
+    }
+    if (auto* bar = qobject_cast<QScrollBar*>(object)) {
+        return new ScrollBarAccessible(*bar);
+    }
+    return nullptr;
 }

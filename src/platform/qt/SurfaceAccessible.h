@@ -8,7 +8,9 @@ class Form;
 class SurfaceWidget;
 
 // What assistive technology sees of a SurfaceWidget: first its windowed controls, as Qt
-// shows them, then the painted controls of its form, bottom first. Painted controls are
+// shows them, then the painted controls of its form, topmost first, so that a screen reader
+// that looks through the children for the first one under the pointer finds the one shown
+// there. Painted controls are
 // announced as they are shown and as they go.
 class SurfaceAccessible : public QAccessibleWidget {
 public:
@@ -32,5 +34,7 @@ private:
     mutable std::map<const Control*, QAccessible::Id> made;
 };
 
-// Gives every SurfaceWidget a SurfaceAccessible; a factory for QAccessible::installFactory.
+// Gives every SurfaceWidget a SurfaceAccessible, and the kinds of windowed controls on it
+// theirs: every line edit an EditBoxAccessible, every push button a ButtonAccessible, every
+// scroll bar a ScrollBarAccessible; a factory for QAccessible::installFactory.
 QAccessibleInterface* surfaceAccessibleFactory(const QString& className, QObject* object);

@@ -1,11 +1,14 @@
 #include "platform/qt/X11FrameExtents.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <poll.h>
+#include <utility>
 #include <xcb/xcb.h>
 
 namespace {
@@ -80,6 +83,70 @@ bool propertyChanged(xcb_connection_t* x, xcb_window_t window, xcb_atom_t name,
     return false;
 }
 
+// Watches Qt's own connection for the window's mapping and its frame's being told; once
+// both have happened it reports the frame and goes. It lives no longer than the window.
+class FrameWatch : public QObject, public QAbstractNativeEventFilter {
+public:
+    FrameWatch(QWindow& window, std::function<void(QMargins)> known)
+        : QObject(&window), id(static_cast<xcb_window_t>(window.winId())),
+          x(qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection()),
+          extents(atom(x, "_NET_FRAME_EXTENTS")), report(std::move(known)) {
+        QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
+    }
+    ~FrameWatch() override {
+        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+            dispatcher->removeNativeEventFilter(this);
+        }
+    }
+    FrameWatch(const FrameWatch&) = delete;
+    FrameWatch& operator=(const FrameWatch&) = delete;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message,
+                           qintptr* /*result*/) override {
+        if (done || eventType != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const int type = event->response_type & 0x7f;
+        if (type == XCB_MAP_NOTIFY &&
+            reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == id) {
+            mapped = true;
+            reportIfTold();
+        } else if (type == XCB_PROPERTY_NOTIFY && mapped) {
+            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            if (notify->window == id && notify->atom == extents) {
+                reportIfTold();
+            }
+        }
+        return false; // Qt handles every event as usual
+    }
+
+private:
+    void reportIfTold() {
+        const std::optional<QMargins> frame = frameExtents(x, id, extents);
+        if (!frame) {
+            return;
+        }
+        done = true;
+        // Reported once Qt has handled this event too, so that its idea of the frame is the
+        // window manager's.
+        QMetaObject::invokeMethod(
+            this,
+            [this, margins = *frame] {
+                report(margins);
+                deleteLater();
+            },
+            Qt::QueuedConnection);
+    }
+
+    xcb_window_t id;
+    xcb_connection_t* x;
+    xcb_atom_t extents;
+    std::function<void(QMargins)> report;
+    bool mapped = false;
+    bool done = false;
+};
+
 } // namespace
 
 std::optional<QMargins> frameExtentsBeforeMapping(const QWindow& window,
@@ -120,4 +187,10 @@ std::optional<QMargins> frameExtentsBeforeMapping(const QWindow& window,
         return std::nullopt;
     }
     return frameExtents(x, id, extents);
+}
+
+void whenFrameKnownAfterMapping(QWindow& window, std::function<void(QMargins)> known) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        new FrameWatch(window, std::move(known)); // owned by the window
+    }
 }
