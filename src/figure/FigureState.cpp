@@ -3,14 +3,8 @@
 #include <cassert>
 #include <cstddef>
 
-namespace {
-std::size_t at(std::int32_t index) {
-    return static_cast<std::size_t>(index);
-}
-} // namespace
-
 TPointRec FigureState::currentPoint() const {
-    const TLineRec& open = lines[at(lineCount)];
+    const TLineRec& open = lines[tableIndex(lineCount)];
     return {open.X1, open.Y1};
 }
 
@@ -22,7 +16,7 @@ void FigureState::reset() {
 
 void FigureState::recordVertex(TPointRec p) {
     assert(!pointsFull());
-    points[at(pointCount)] = p;
+    points[tableIndex(pointCount)] = p;
     ++pointCount;
 }
 
@@ -30,7 +24,7 @@ void FigureState::closeOpenLine(TPointRec p) {
     // Lines has ten times the room of Points and a line is closed only after a vertex was
     // recorded, so the table cannot fill up first.
     assert(lineCount + 1 < LineCapacity);
-    TLineRec& open = lines[at(lineCount)];
+    TLineRec& open = lines[tableIndex(lineCount)];
     open.X2 = p.X;
     open.Y2 = p.Y;
     ++lineCount;
@@ -38,7 +32,7 @@ void FigureState::closeOpenLine(TPointRec p) {
 }
 
 void FigureState::moveCurrentPoint(TPointRec p) {
-    TLineRec& open = lines[at(lineCount)];
+    TLineRec& open = lines[tableIndex(lineCount)];
     open.X1 = p.X;
     open.Y1 = p.Y;
 }

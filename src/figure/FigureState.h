@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 class Shape;
@@ -20,6 +21,12 @@ struct TLineRec {
 
     bool operator==(const TLineRec&) const = default;
 };
+
+// The entry of Points or Lines at a count or index, which the tables keep as 32-bit signed
+// numbers that are never negative.
+constexpr std::size_t tableIndex(std::int32_t index) {
+    return static_cast<std::size_t>(index);
+}
 
 // Everything the program remembers about the marked figure: the vertices, the lines
 // recorded between them, the current point (first end of the open line Lines[LineCount]),

@@ -13,10 +13,6 @@ constexpr std::int32_t Reach = 10;
 // The marker's side: it covers its vertex's x - 10 to x + 9 and y - 10 to y + 9.
 constexpr std::int32_t MarkerSize = 20;
 
-std::size_t at(std::int32_t index) {
-    return static_cast<std::size_t>(index);
-}
-
 bool isNear(TPointRec vertex, std::int32_t x, std::int32_t y) {
     const std::int64_t dx = std::int64_t{x} - vertex.X;
     const std::int64_t dy = std::int64_t{y} - vertex.Y;
@@ -54,7 +50,7 @@ bool joins(const TLineRec& line, TPointRec a, TPointRec b) {
 // and including index PointCount, which is always inside Lines.
 bool lineRecorded(const FigureState& state, TPointRec a, TPointRec b) {
     for (std::int32_t i = 0; i <= state.PointCount(); ++i) {
-        if (joins(state.Lines()[at(i)], a, b)) {
+        if (joins(state.Lines()[tableIndex(i)], a, b)) {
             return true;
         }
     }
@@ -90,7 +86,7 @@ void startAtVertex(FigureState& state, DrawingSurface& surface, TPointRec m) {
 void trackSnapMarker(FigureState& state, Form& form, const Control& image1,
                      const MouseDownHandler& markerPress, std::int32_t x, std::int32_t y) {
     for (std::int32_t i = 0; i < state.PointCount(); ++i) {
-        const TPointRec vertex = state.Points()[at(i)];
+        const TPointRec vertex = state.Points()[tableIndex(i)];
         const bool markerExists = form.findComponent(MarkerName) != nullptr;
         const bool near = isNear(vertex, x, y);
         if (near && !markerExists) {

@@ -2,7 +2,7 @@
 
 #include "platform/Form.h"
 
-Control::Control(Form& owner) : owningForm(owner) {}
+Control::Control(Form& owner, Layer kindOfLayer) : owningForm(owner), layer(kindOfLayer) {}
 
 void Control::setParent(Form* form) {
     if (form == parentForm) {

@@ -17,17 +17,21 @@ using MouseDownHandler = std::function<void(Control* sender, MouseButton button,
 using MouseMoveHandler =
     std::function<void(Control* sender, ShiftState shift, std::int32_t x, std::int32_t y)>;
 
-// A control painted on its form's own surface: a name, bounds in the form's client area and
-// optional mouse handlers. It is shown and receives the mouse once its parent is set; among
-// a form's controls one created later lies above one created earlier.
+// A control of a form: a name, bounds in the form's client area and optional mouse handlers.
+// It is shown and receives the mouse once its parent is set. Painted controls are drawn on the
+// form's own surface, one created later above one created earlier; windowed controls are
+// windows of their own and lie above every painted one.
 class Control {
 public:
-    explicit Control(Form& owner);
+    enum class Layer { Painted, Windowed };
+
+    explicit Control(Form& owner, Layer layer = Layer::Painted);
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
     Form& owner() const { return owningForm; }
+    bool isWindowed() const { return layer == Layer::Windowed; }
     Form* parent() const { return parentForm; }
     void setParent(Form* form);
 
@@ -65,6 +69,7 @@ protected:
 
 private:
     Form& owningForm;
+    Layer layer;
     Form* parentForm = nullptr;
     std::string controlName;
     std::string spokenName;

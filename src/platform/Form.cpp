@@ -1,5 +1,7 @@
 #include "platform/Form.h"
 
+#include "platform/WindowedControl.h"
+
 #include <algorithm>
 
 namespace {
@@ -11,13 +13,16 @@ std::int32_t screenBound(std::int32_t v) {
 
 } // namespace
 
-void Form::setClientSize(std::int32_t width, std::int32_t height) {
-    clientWidth = width;
-    clientHeight = height;
-}
-
-void Form::setCoveredAreas(std::vector<PixelRect> areas) {
-    coveredAreas = std::move(areas);
+PixelRect Form::controlsExtent() const {
+    PixelRect extent;
+    for (const auto& control : components) {
+        if (control->parent() == this) {
+            const PixelRect bounds = control->boundsRect();
+            extent = {0, 0, std::max(extent.right, bounds.right),
+                      std::max(extent.bottom, bounds.bottom)};
+        }
+    }
+    return extent;
 }
 
 Control* Form::findComponent(std::string_view name) const {
@@ -51,73 +56,104 @@ std::vector<const Control*> Form::paintedControls() const {
     std::vector<const Control*> shown;
     shown.reserve(components.size());
     for (const auto& control : components) {
-        if (control->parent() == this) {
+        if (control->parent() == this && !control->isWindowed()) {
             shown.push_back(control.get());
         }
     }
     return shown;
 }
 
+std::vector<WindowedControl*> Form::windowedControls() const {
+    std::vector<WindowedControl*> shown;
+    for (const auto& control : components) {
+        if (control->parent() == this && control->isWindowed()) {
+            shown.push_back(static_cast<WindowedControl*>(control.get()));
+        }
+    }
+    return shown;
+}
+
 void Form::notifyShownChange(const Control& control, bool shown) const {
-    if (shownChange) {
+    if (shownChange && !control.isWindowed()) {
         shownChange(control, shown);
     }
 }
 
-const Control* Form::controlAt(std::int32_t x, std::int32_t y) const {
-    return routeTarget(x, y);
-}
-
+// The topmost shown control at a point of the shown area: windowed controls above painted
+// ones, and within each layer one created later above one created earlier.
 Control* Form::routeTarget(std::int32_t x, std::int32_t y) const {
-    if (x < 0 || y < 0 || x >= clientWidth || y >= clientHeight) {
+    if (!shownArea.contains(x, y)) {
         return nullptr;
     }
-    for (const PixelRect& covered : coveredAreas) {
-        if (covered.contains(x, y)) {
-            return nullptr;
-        }
-    }
-    for (auto it = components.rbegin(); it != components.rend(); ++it) {
-        Control* control = it->get();
-        if (control->parent() == this && control->contains(x, y)) {
-            return control;
+    for (const bool windowed : {true, false}) {
+        for (auto it = components.rbegin(); it != components.rend(); ++it) {
+            Control* control = it->get();
+            if (control->isWindowed() == windowed && control->parent() == this &&
+                control->contains(x, y)) {
+                return control;
+            }
         }
     }
     return nullptr;
 }
 
-void Form::mousePress(MouseButton button, ShiftState shift, std::int32_t x, std::int32_t y) {
+// Whoever an event at that point goes to: the holder while the left button is held.
+Control* Form::receiver(std::int32_t x, std::int32_t y) const {
+    return leftHeld ? holder : routeTarget(x, y);
+}
+
+WindowedControl* Form::windowed(Control* control) {
+    return control != nullptr && control->isWindowed() ? static_cast<WindowedControl*>(control)
+                                                       : nullptr;
+}
+
+WindowedControl* Form::mousePress(MouseButton button, ShiftState shift, std::int32_t x,
+                                  std::int32_t y) {
     x = screenBound(x);
     y = screenBound(y);
-    Control* target = leftHeld ? holder : routeTarget(x, y);
+    Control* target = receiver(x, y);
     if (button == MouseButton::Left && !leftHeld) {
         leftHeld = true;
         holder = target;
     }
-    if (target == nullptr || !target->onMouseDown()) {
-        return;
+    if (target == nullptr || target->isWindowed()) {
+        return windowed(target);
     }
-    beginDispatch();
-    target->onMouseDown()(target, button, shift, x - target->Left(), y - target->Top());
-    endDispatch();
+    if (target->onMouseDown()) {
+        beginDispatch();
+        target->onMouseDown()(target, button, shift, x - target->Left(), y - target->Top());
+        endDispatch();
+    }
+    return nullptr;
 }
 
-void Form::mouseMove(ShiftState shift, std::int32_t x, std::int32_t y) {
+WindowedControl* Form::mouseMove(ShiftState shift, std::int32_t x, std::int32_t y) {
     x = screenBound(x);
     y = screenBound(y);
-    Control* target = leftHeld ? holder : routeTarget(x, y);
-    if (target == nullptr || !target->onMouseMove()) {
-        return;
+    Control* target = receiver(x, y);
+    if (target == nullptr || target->isWindowed()) {
+        return windowed(target);
     }
-    beginDispatch();
-    target->onMouseMove()(target, shift, x - target->Left(), y - target->Top());
-    endDispatch();
+    if (target->onMouseMove()) {
+        beginDispatch();
+        target->onMouseMove()(target, shift, x - target->Left(), y - target->Top());
+        endDispatch();
+    }
+    return nullptr;
 }
 
-void Form::mouseRelease(MouseButton button) {
+WindowedControl* Form::mouseRelease(MouseButton button, std::int32_t x, std::int32_t y) {
+    Control* target = receiver(screenBound(x), screenBound(y));
     if (button == MouseButton::Left) {
         leftHeld = false;
         holder = nullptr;
+    }
+    return windowed(target);
+}
+
+void Form::keyPress(char32_t key) const {
+    if (keyHandler) {
+        keyHandler(key);
     }
 }
 

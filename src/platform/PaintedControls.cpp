@@ -24,9 +24,8 @@ void Label::accept(ControlVisitor& visitor) const {
     visitor.visitLabel(*this);
 }
 
-void Shape::setShape(ShapeType shape) {
-    type = shape;
-    invalidate();
+void Shape::setShape(ShapeType /*shape*/) {
+    invalidate(); // a rectangle, the one shape there is
 }
 
 void Shape::accept(ControlVisitor& visitor) const {

@@ -2,6 +2,7 @@
 
 #include "platform/Control.h"
 
+// The shapes a Shape can take; a rectangle is the only one the program uses.
 enum class ShapeType { stRectangle };
 
 // A geometric shape filling its bounds: a black 1-pixel outline on its outermost pixels
@@ -10,11 +11,8 @@ class Shape : public Control {
 public:
     using Control::Control;
 
-    ShapeType shapeType() const { return type; }
+    // Takes the shape and repaints it.
     void setShape(ShapeType shape);
 
     void accept(ControlVisitor& visitor) const override;
-
-private:
-    ShapeType type = ShapeType::stRectangle;
 };

@@ -2,27 +2,35 @@
 
 #include "figure/FigureState.h"
 #include "platform/Control.h"
+#include "platform/Form.h"
 #include "platform/Mouse.h"
-#include "platform/qt/FormWindow.h"
 #include "window/Form1Layout.h"
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
-class Control;
+class Button;
+class Edit;
+class FrontEnd;
 class Image;
 class Label;
-class QLineEdit;
-class QPushButton;
 class ScrollBar;
 
 // Everything the program knows about the marked figure, for the whole process.
 extern FigureState figureState;
 
-// The program's one window: its controls, their settings and the handlers bound to them.
-class TForm1 : public FormWindow {
+// Where each search takes the seed of its random source from.
+using SeedSource = std::function<std::uint64_t()>;
+// A seed from the clock, so that every search takes a different course.
+std::uint64_t clockSeed();
+
+// The program's one window: its controls, their settings and the handlers bound to them. It is
+// plain C++; a front end shows it and feeds it the input (FrontEnd supplies what only the
+// platform can).
+class TForm1 : public Form {
 public:
-    TForm1();
+    explicit TForm1(FrontEnd& frontEnd, SeedSource searchSeeds = clockSeed);
 
     // The controls, in creation order; the window owns them.
     Image* Image1;
@@ -30,9 +38,9 @@ public:
     Label* Label2;
     Label* Label3;
     Label* Label5;
-    QPushButton* Button3;
+    Button* Button3;
     ScrollBar* ScrollBar1;
-    QLineEdit* Edit1;
+    Edit* Edit1;
 
     void FormCreate();
     void Image1MouseDown(Control* sender, MouseButton button, ShiftState shift, std::int32_t x,
@@ -48,6 +56,8 @@ private:
     void createControl(const ControlLayout& layout);
     void bind(Handler handler, std::string_view controlName);
 
+    FrontEnd& platform;
+    SeedSource seeds;
     // The snap marker's press handler, bound to each marker as it is created.
     MouseDownHandler shape1MouseDown;
 };

@@ -1,3 +1,5 @@
+#include "platform/qt/FormWindow.h"
+#include "platform/qt/QtFrontEnd.h"
 #include "window/CommandLine.h"
 #include "window/GermanQtTexts.h"
 #include "window/Main.h"
@@ -15,8 +17,10 @@ int main(int argc, char* argv[]) {
     // start-up and also works from the build tree.
     QGuiApplication::setDesktopFileName("io.github.grabsuche.Grabsuche");
     QApplication::setWindowIcon(QIcon(":/icons/io.github.grabsuche.Grabsuche.png"));
-    TForm1 window;
-    Form1 = &window;
+    QtFrontEnd frontEnd;
+    TForm1 form(frontEnd);
+    Form1 = &form;
+    FormWindow window(form);
     window.show();
     const int exitCode = QApplication::exec();
     Form1 = nullptr;

@@ -1,16 +1,18 @@
 #include "platform/qt/ClientMouseRouter.h"
 
+#include "platform/Form.h"
+#include "platform/WindowedControl.h"
+#include "platform/qt/QtConversions.h"
+
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <QtMath>
 #include <optional>
 
 namespace {
 
 constexpr std::array<Qt::MouseButton, 3> trackedButtons = {Qt::LeftButton, Qt::RightButton,
                                                            Qt::MiddleButton};
-constexpr std::size_t leftButton = 0; // in trackedButtons
 
 std::optional<std::size_t> trackedIndex(Qt::MouseButton button) {
     for (std::size_t i = 0; i < trackedButtons.size(); ++i) {
@@ -31,13 +33,42 @@ bool isPress(const QMouseEvent& event) {
     return event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
 }
 
-QPoint pixelAt(QPointF position) {
-    return {qFloor(position.x()), qFloor(position.y())};
+MouseButton mouseButton(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return MouseButton::Left;
+    case Qt::RightButton:
+        return MouseButton::Right;
+    case Qt::MiddleButton:
+        return MouseButton::Middle;
+    default:
+        return MouseButton::Other;
+    }
+}
+
+// The modifier keys and the mouse buttons held, as a mouse handler sees them.
+ShiftState shiftState(const QMouseEvent& event) {
+    ShiftState shift;
+    const auto add = [&shift](bool held, ShiftFlag flag) {
+        if (held) {
+            shift = shift | flag;
+        }
+    };
+    add(event.modifiers().testFlag(Qt::ShiftModifier), ShiftFlag::Shift);
+    add(event.modifiers().testFlag(Qt::AltModifier), ShiftFlag::Alt);
+    add(event.modifiers().testFlag(Qt::ControlModifier), ShiftFlag::Ctrl);
+    add(event.buttons().testFlag(Qt::LeftButton), ShiftFlag::Left);
+    add(event.buttons().testFlag(Qt::RightButton), ShiftFlag::Right);
+    add(event.buttons().testFlag(Qt::MiddleButton), ShiftFlag::Middle);
+    add(event.type() == QEvent::MouseButtonDblClick, ShiftFlag::Double);
+    return shift;
 }
 
 } // namespace
 
-ClientMouseRouter::ClientMouseRouter(QWidget& routedSurface) : surface(routedSurface) {
+ClientMouseRouter::ClientMouseRouter(QWidget& routedSurface, Form& routedForm,
+                                     std::function<void()> afterEvent)
+    : surface(routedSurface), form(routedForm), handled(std::move(afterEvent)) {
     surface.installEventFilter(this);
 }
 
@@ -70,22 +101,46 @@ bool ClientMouseRouter::routedElsewhere(QWidget& receiver, QMouseEvent& event) {
         recordPress(receiver, event);
         return false;
     }
-    forgetReleasedButtons(event);
-    const QPointF at =
-        &receiver == &surface ? event.position() : receiver.mapTo(&surface, event.position());
-    QWidget& to = target(pixelAt(at));
-    if (&to == &receiver) {
-        recordPress(receiver, event);
-        return false;
-    }
     // Qt hands a windowed control's event that it left unhandled on to the surface as a copy
-    // that is not spontaneous; it belongs to that control and goes no further.
+    // that is not spontaneous; the form has seen the event already.
     if (&receiver == &surface && !event.spontaneous()) {
         return true;
     }
-    passOn(to, event, at);
+    const QPointF at =
+        &receiver == &surface ? event.position() : receiver.mapTo(&surface, event.position());
+    const QPoint pixel = pixelAt(at);
+    forgetReleasedButtons(event, pixel);
+    WindowedControl* target = nullptr;
+    switch (event.type()) {
+    case QEvent::MouseMove:
+        target = form.mouseMove(shiftState(event), pixel.x(), pixel.y());
+        break;
+    case QEvent::MouseButtonRelease:
+        target = form.mouseRelease(mouseButton(event.button()), pixel.x(), pixel.y());
+        break;
+    default:
+        target =
+            form.mousePress(mouseButton(event.button()), shiftState(event), pixel.x(), pixel.y());
+        break;
+    }
+    handled();
+    QWidget* to = widgetFor(target);
+    if (to == &receiver) {
+        recordPress(receiver, event);
+        return false;
+    }
+    if (to != nullptr) {
+        passOn(*to, event, at);
+    }
     event.accept();
     return true;
+}
+
+QWidget* ClientMouseRouter::widgetFor(const WindowedControl* control) const {
+    if (control == nullptr) {
+        return nullptr;
+    }
+    return surface.findChild<QWidget*>(fromUtf8(control->Name()), Qt::FindDirectChildrenOnly);
 }
 
 void ClientMouseRouter::recordPress(QWidget& receiver, const QMouseEvent& event) {
@@ -97,33 +152,12 @@ void ClientMouseRouter::recordPress(QWidget& receiver, const QMouseEvent& event)
     }
 }
 
-QWidget& ClientMouseRouter::target(QPoint at) const {
-    if (QWidget* holder = pressedOn[leftButton]) {
-        return *holder;
-    }
-    QWidget* windowed = windowedControlAt(at);
-    return windowed != nullptr ? *windowed : surface;
-}
-
-// The windowed control shown at that point: one scrolled out of view is hidden by the
-// window's own scroll bars.
-QWidget* ClientMouseRouter::windowedControlAt(QPoint at) const {
-    QWidget* window = surface.window();
-    QWidget* shown = window->childAt(surface.mapTo(window, at));
-    while (shown != nullptr && shown->parentWidget() != &surface) {
-        shown = shown->parentWidget();
-    }
-    return shown;
-}
-
 void ClientMouseRouter::passOn(QWidget& to, const QMouseEvent& event, QPointF at) {
-    const QPointF position = &to == &surface ? at : to.mapFrom(&surface, at);
-    Qt::MouseButtons buttons = event.buttons();
-    if (&to != &surface) {
-        buttons &= buttonsPressedOn(to) | (isPress(event) ? event.button() : Qt::NoButton);
-        if (isPress(event) && to.isEnabled() && (to.focusPolicy() & Qt::ClickFocus) != 0) {
-            to.setFocus(Qt::MouseFocusReason);
-        }
+    const QPointF position = to.mapFrom(&surface, at);
+    const Qt::MouseButtons buttons =
+        event.buttons() & (buttonsPressedOn(to) | (isPress(event) ? event.button() : Qt::NoButton));
+    if (isPress(event) && to.isEnabled() && (to.focusPolicy() & Qt::ClickFocus) != 0) {
+        to.setFocus(Qt::MouseFocusReason);
     }
     QMouseEvent passed(event.type(), position, event.scenePosition(), event.globalPosition(),
                        event.button(), buttons, event.modifiers(), event.pointingDevice());
@@ -135,8 +169,8 @@ void ClientMouseRouter::passOn(QWidget& to, const QMouseEvent& event, QPointF at
 
 // Keeps only the buttons still held, and the one this event releases until it is routed; a
 // press starts its button anew. A release Qt never delivered (a popup took it) is forgotten
-// at the next event.
-void ClientMouseRouter::forgetReleasedButtons(const QMouseEvent& event) {
+// at the next event, by the form too.
+void ClientMouseRouter::forgetReleasedButtons(const QMouseEvent& event, QPoint at) {
     for (std::size_t i = 0; i < trackedButtons.size(); ++i) {
         const Qt::MouseButton button = trackedButtons[i];
         const bool ownButton = event.button() == button;
@@ -144,6 +178,9 @@ void ClientMouseRouter::forgetReleasedButtons(const QMouseEvent& event) {
         const bool releasedNow = event.type() == QEvent::MouseButtonRelease && ownButton;
         if (!stillHeld && !releasedNow) {
             pressedOn[i] = nullptr;
+            if (button == Qt::LeftButton && form.leftButtonHeld()) {
+                form.mouseRelease(MouseButton::Left, at.x(), at.y());
+            }
         }
     }
 }

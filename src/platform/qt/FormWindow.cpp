@@ -1,6 +1,11 @@
 #include "platform/qt/FormWindow.h"
 
+#include "platform/Form.h"
+#include "platform/WindowedControl.h"
 #include "platform/qt/FramePlacement.h"
+#include "platform/qt/NativeControls.h"
+#include "platform/qt/QtConversions.h"
+#include "platform/qt/QtFrontEnd.h"
 #include "platform/qt/SurfaceWidget.h"
 #include "platform/qt/X11FrameExtents.h"
 
@@ -9,7 +14,6 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWindow>
-#include <algorithm>
 
 namespace {
 
@@ -21,37 +25,33 @@ QAccessibleInterface* accessibleWindow(const QString& /*className*/, QObject* ob
 
 } // namespace
 
-FormWindow::FormWindow() : surfaceWidget(new SurfaceWidget(clientForm, nullptr)) {
+FormWindow::FormWindow(Form& form)
+    : shownForm(form), surfaceWidget(new SurfaceWidget(form, nullptr)) {
     QAccessible::installFactory(accessibleWindow); // once: Qt ignores a repeat
     setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setWidget(surfaceWidget);
+    setWindowTitle(fromUtf8(form.Caption()));
+    setFont(qtFont(form.Font()));
+    createNativeControls(form, *surfaceWidget, [this] { surfaceWidget->updateInvalidArea(); });
+    fitScrollRangeToControls();
+    if (!form.frameBounds().isEmpty()) {
+        placeFrame(toQRect(form.frameBounds()));
+    }
 }
 
 FormWindow::~FormWindow() {
-    // The surface and its controls go first: they refer to the form.
+    // The widgets go first; the controls they showed no longer report to them.
+    for (WindowedControl* control : shownForm.windowedControls()) {
+        control->setOnStateChange({});
+    }
     delete takeWidget();
 }
 
-QWidget& FormWindow::client() {
-    return *surfaceWidget;
-}
-
 void FormWindow::fitScrollRangeToControls() {
-    int right = 0;
-    int bottom = 0;
-    for (const Control* control : clientForm.paintedControls()) {
-        right = std::max(right, control->Left() + control->Width());
-        bottom = std::max(bottom, control->Top() + control->Height());
-    }
-    for (const QObject* child : surfaceWidget->children()) {
-        if (const auto* widget = qobject_cast<const QWidget*>(child)) {
-            right = std::max(right, widget->geometry().right() + 1);
-            bottom = std::max(bottom, widget->geometry().bottom() + 1);
-        }
-    }
-    surfaceWidget->setMinimumSize(right, bottom);
+    const PixelRect extent = shownForm.controlsExtent();
+    surfaceWidget->setMinimumSize(extent.right, extent.bottom);
 }
 
 void FormWindow::placeFrame(QRect frame) {
@@ -67,14 +67,26 @@ void FormWindow::placeFrame(QRect frame) {
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     // Keys of the windowed controls stop at the surface, so only keys sent to the window
     // itself arrive here. They do not scroll it.
-    if (keyPress) {
-        for (const char32_t key : event->text().toUcs4()) {
-            keyPress(key);
-        }
+    for (const char32_t key : event->text().toUcs4()) {
+        shownForm.keyPress(key);
     }
+    surfaceWidget->updateInvalidArea();
     event->accept();
 }
 
-void FormWindow::updateInvalidArea() {
-    surfaceWidget->updateInvalidArea();
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    updateShownArea();
+}
+
+void FormWindow::scrollContentsBy(int dx, int dy) {
+    QScrollArea::scrollContentsBy(dx, dy);
+    updateShownArea();
+}
+
+// Scrolled, or larger than the window, only part of the client area is on screen.
+void FormWindow::updateShownArea() {
+    const QRect shown =
+        surfaceWidget->rect().intersected(QRect(-surfaceWidget->pos(), viewport()->size()));
+    shownForm.setShownArea(toPixelRect(shown));
 }

@@ -1,35 +1,25 @@
 #pragma once
 
-#include "platform/Form.h"
-
 #include <QScrollArea>
-#include <functional>
-#include <utility>
 
+class Form;
 class SurfaceWidget;
 
-using KeyPressHandler = std::function<void(char32_t key)>;
-
-// A top-level window whose client area is a SurfaceWidget showing form(); windowed controls
-// are created on client(). Made smaller than its controls' extent, the client area scrolls.
-// The window itself never takes the focus, so Tab moves only among the windowed controls.
+// Shows a Form as a top-level Qt window: its caption and font, a client area that is a
+// SurfaceWidget painting the painted controls, with a Qt widget above it for each windowed
+// control (NativeControls), placed by the form's frame. Made smaller than its controls'
+// extent, the client area scrolls. The window itself never takes the focus, so Tab moves only
+// among the windowed controls; a character typed while it has the focus goes to the form.
 class FormWindow : public QScrollArea {
 public:
-    FormWindow();
+    // The form must outlive the window.
+    explicit FormWindow(Form& form);
     ~FormWindow() override;
 
-    // The painted controls' host.
-    Form& form() { return clientForm; }
-    // The parent of the windowed controls.
-    QWidget& client();
+    Form& form() { return shownForm; }
+    // The client area, which holds the windowed controls' widgets.
     SurfaceWidget& surface() { return *surfaceWidget; }
 
-    // Receives each character typed while the window itself, and none of its controls,
-    // has the focus.
-    void setOnKeyPress(KeyPressHandler handler) { keyPress = std::move(handler); }
-
-    // Makes the scrollable area just large enough for every control made so far.
-    void fitScrollRangeToControls();
     // Places and sizes the window, before it is first shown, so that its frame covers
     // frame; the client area stays no smaller than the scrollable area. A frame that would
     // not fit the screen's available area is made to fit it, and the client area scrolls.
@@ -37,22 +27,15 @@ public:
     // taken as none until then.
     void placeFrame(QRect frame);
 
-    // Wraps a handler of a windowed control so that what it draws is repainted once it
-    // has returned.
-    template <typename Handler> auto repaintingAfter(Handler handler) {
-        return [this, handler] {
-            handler();
-            updateInvalidArea();
-        };
-    }
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
-    void updateInvalidArea();
+    void fitScrollRangeToControls();
+    void updateShownArea();
 
-    Form clientForm;
+    Form& shownForm;
     SurfaceWidget* surfaceWidget;
-    KeyPressHandler keyPress;
 };

@@ -5,52 +5,14 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
+#include "platform/qt/QtConversions.h"
 #include "platform/qt/SurfaceAccessible.h"
 
 #include <QImage>
-#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
-#include <QtMath>
 
 namespace {
-
-QPoint pixelAt(const QMouseEvent& event) {
-    return {qFloor(event.position().x()), qFloor(event.position().y())};
-}
-
-MouseButton mouseButton(Qt::MouseButton button) {
-    switch (button) {
-    case Qt::LeftButton:
-        return MouseButton::Left;
-    case Qt::RightButton:
-        return MouseButton::Right;
-    case Qt::MiddleButton:
-        return MouseButton::Middle;
-    default:
-        return MouseButton::Other;
-    }
-}
-
-// The modifier keys and the mouse buttons held, as a mouse handler sees them.
-ShiftState shiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
-    ShiftState shift;
-    const auto add = [&shift](bool held, ShiftFlag flag) {
-        if (held) {
-            shift = shift | flag;
-        }
-    };
-    add(modifiers.testFlag(Qt::ShiftModifier), ShiftFlag::Shift);
-    add(modifiers.testFlag(Qt::AltModifier), ShiftFlag::Alt);
-    add(modifiers.testFlag(Qt::ControlModifier), ShiftFlag::Ctrl);
-    add(buttons.testFlag(Qt::LeftButton), ShiftFlag::Left);
-    add(buttons.testFlag(Qt::RightButton), ShiftFlag::Right);
-    add(buttons.testFlag(Qt::MiddleButton), ShiftFlag::Middle);
-    return shift;
-}
-
-QRect toQRect(const PixelRect& rect) {
-    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
-}
 
 // Paints painted controls with a QPainter on the widget that shows them, in that widget's
 // font and palette, touching only the area being repainted.
@@ -128,46 +90,6 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
     }
 }
 
-void SurfaceWidget::resizeEvent(QResizeEvent* event) {
-    form.setClientSize(width(), height());
-    QWidget::resizeEvent(event);
-}
-
-void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
-    press(*event, {});
-}
-
-// Qt turns the second press of a double click into this event alone; it is a press.
-void SurfaceWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    press(*event, ShiftFlag::Double);
-}
-
-void SurfaceWidget::press(const QMouseEvent& event, ShiftState extra) {
-    const QPoint point = pixelAt(event);
-    if (!reachesControls(point)) {
-        return;
-    }
-    form.setCoveredAreas(windowedControlAreas());
-    form.mousePress(mouseButton(event.button()),
-                    shiftState(event.modifiers(), event.buttons()) | extra, point.x(), point.y());
-    updateInvalidArea();
-}
-
-void SurfaceWidget::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint point = pixelAt(*event);
-    if (!reachesControls(point)) {
-        return;
-    }
-    form.setCoveredAreas(windowedControlAreas());
-    form.mouseMove(shiftState(event->modifiers(), event->buttons()), point.x(), point.y());
-    updateInvalidArea();
-}
-
-void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {
-    form.mouseRelease(mouseButton(event->button()));
-    updateInvalidArea();
-}
-
 // Keys that the focused control left unhandled end here: they neither scroll the client
 // area nor reach the window's own key handler.
 void SurfaceWidget::keyPressEvent(QKeyEvent* event) {
@@ -176,28 +98,4 @@ void SurfaceWidget::keyPressEvent(QKeyEvent* event) {
 
 void SurfaceWidget::keyReleaseEvent(QKeyEvent* event) {
     event->accept();
-}
-
-bool SurfaceWidget::reachesControls(QPoint point) const {
-    if (form.mouseHolder() != nullptr) {
-        return true;
-    }
-    // Scrolled, only part of the surface lies in the parent's area.
-    QRect shown = rect();
-    if (const QWidget* viewport = parentWidget(); viewport != nullptr && !isWindow()) {
-        shown = shown.intersected(QRect(-pos(), viewport->size()));
-    }
-    return shown.contains(point);
-}
-
-std::vector<PixelRect> SurfaceWidget::windowedControlAreas() const {
-    std::vector<PixelRect> areas;
-    for (const QObject* child : children()) {
-        const auto* widget = qobject_cast<const QWidget*>(child);
-        if (widget != nullptr && !widget->isHidden()) {
-            const QRect g = widget->geometry();
-            areas.push_back({g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
-        }
-    }
-    return areas;
 }

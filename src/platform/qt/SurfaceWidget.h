@@ -1,22 +1,14 @@
 #pragma once
 
-#include "platform/DrawingSurface.h"
-#include "platform/Mouse.h"
 #include "platform/qt/ClientMouseRouter.h"
 
 #include <QWidget>
-#include <vector>
 
 class Form;
 
-// The window's own surface: shows the form's painted controls in creation order and feeds
-// it the mouse. The windowed controls are its child widgets and lie above everything it
-// paints. It never takes the focus.
-//
-// Between the surface and its windowed controls a ClientMouseRouter decides who receives
-// the mouse; among the painted controls the form decides. So every event that reaches the
-// surface is passed on to the form, except that a point outside the part of the surface on
-// screen reaches a painted control only while that control holds the mouse.
+// The window's own surface: shows the form's painted controls in creation order. The windowed
+// controls' widgets are its children and lie above everything it paints. A ClientMouseRouter
+// gives the form the mouse over the surface and those widgets. It never takes the focus.
 //
 // Assistive technology sees the painted controls as children of the widget, after the
 // windowed ones (SurfaceAccessible).
@@ -33,19 +25,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    void press(const QMouseEvent& event, ShiftState extra);
-    bool reachesControls(QPoint point) const;
-    std::vector<PixelRect> windowedControlAreas() const;
-
     Form& form;
-    ClientMouseRouter windowedControlsRouter{*this};
+    ClientMouseRouter mouseRouter{*this, form, [this] { updateInvalidArea(); }};
 };
