@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: setup build build-tests build-asan build-fuzz run test bench fuzz install package screenshot format clean
+.PHONY: setup build build-tests build-asan build-fuzz web run test bench fuzz install package screenshot format clean
 
 setup:
 	@scripts/install-deps.sh
@@ -25,13 +25,24 @@ build-fuzz:
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 
+# The program as one self-contained web page, build-web/grabsuche.html, with Debian's
+# emscripten (CMakePresets.json points it at Debian's Node.js modules, where its acorn is).
+web: setup
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+
+# The browser tests' Node.js packages, as package-lock.json pins them.
+node_modules/.package-lock.json: package.json package-lock.json
+	npm ci --no-audit --no-fund
+
 run: setup build
 	./build/grabsuche
 
-test: setup build-tests build-asan build-fuzz
+test: setup build-tests build-asan build-fuzz web node_modules/.package-lock.json
 	ctest --preset default -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 	ctest --preset fuzz
+	node --test tests/web/
 
 # A longer fuzzing run than the one in make test; FUZZ_SECONDS sets how long.
 FUZZ_SECONDS ?= 1800
@@ -57,4 +68,4 @@ format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
 
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-fuzz build-web

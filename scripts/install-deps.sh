@@ -27,6 +27,14 @@ packages=(
     imagemagick             # scripts/screenshot.sh crops the README's picture
 )
 
+# The browser build and its tests: Debian's emscripten for make web, and Chromium for the
+# tests, which Playwright drives from Node.js (its npm packages come with npm ci). Node.js and
+# npm come from Debian unless the machine has them already.
+packages+=(emscripten chromium)
+if ! command -v npm >/dev/null; then
+    packages+=(nodejs npm)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -3,6 +3,8 @@
 #
 #     cmake -DSHELL=... -DSTYLE=... -DPAGE=... -DPROGRAM=... -DICON=... -DOUTPUT=... -P assemble.cmake
 
+cmake_minimum_required(VERSION 3.25)
+
 file(READ "${SHELL}" html)
 file(READ "${STYLE}" style)
 file(READ "${PAGE}" page)

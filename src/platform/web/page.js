@@ -5,13 +5,9 @@
 // every rule of the controls are the core's: the page only turns browser events into calls.
 
 const grabsuchePage = (() => {
-    // A sans-serif of about the designed 11 px, for the page and for measuring the labels.
-    const font = '11px "MS Sans Serif", sans-serif';
     const client = document.getElementById('client');
     const elements = new Map(); // control handle -> element
     const measuring = document.createElement('canvas').getContext('2d');
-    measuring.font = font;
-    document.body.style.font = font;
     let core = null; // the wasm module, once the window is built
 
     // Button codes and shift bits as the core's MouseButton and ShiftFlag have them.
@@ -274,6 +270,13 @@ const grabsuchePage = (() => {
         client.style.height = `${height}px`;
     }
 
+    // The window's font for the page and for measuring the labels; any sans-serif of that size
+    // stands in where the family is missing.
+    function useFont(family, pixelHeight) {
+        const font = `${pixelHeight}px "${family}", sans-serif`;
+        measuring.font = font;
+        document.body.style.font = font;
+    }
     const textWidth = (text) => Math.ceil(measuring.measureText(text).width);
     const textHeight = (text) => {
         const metrics = measuring.measureText(text);
@@ -423,7 +426,7 @@ const grabsuchePage = (() => {
     return {
         createCanvas, paintPixels, paintWhite, createLabel, createShape, removeElement, stack,
         createButton, createEdit, updateEdit, createScrollBar, updateScrollBar, setClientSize,
-        textWidth, textHeight, started,
+        useFont, textWidth, textHeight, started,
         setCaption: (caption) => { document.title = caption; },
         showMessage: (text) => alert(text),
     };
