@@ -40,9 +40,9 @@ export async function launch() {
 }
 
 // A new page at that devicePixelRatio showing the program, once its window is built.
-export async function openPage(browser, {scale = 1, url = pageUrl,
+export async function openPage(browser, {scale = 1, url = pageUrl, hasTouch = false,
                                          viewport = {width: 1500, height: 1000}} = {}) {
-    const context = await browser.newContext({deviceScaleFactor: scale, viewport,
+    const context = await browser.newContext({deviceScaleFactor: scale, viewport, hasTouch,
                                               locale: 'de-DE'});
     const page = await context.newPage();
     await page.goto(url);
