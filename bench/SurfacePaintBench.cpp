@@ -3,6 +3,7 @@
 // shown without a copy; Qt converts it to the 32-bit backing store, in worker threads for an
 // area this large, so the time is wall-clock time.
 
+#include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/SurfaceWidget.h"
@@ -21,12 +22,12 @@ constexpr int Height = 817;
 constexpr int Top = 72;
 
 void RepaintDrawingArea(benchmark::State& state) {
-    FormWindow window;
-    Image& image = window.form().create<Image>();
-    image.setParent(&window.form());
+    Form form;
+    Image& image = form.create<Image>();
+    image.setParent(&form);
     image.setName("Image1");
     image.setBounds(0, Top, Width, Height);
-    window.fitScrollRangeToControls();
+    FormWindow window(form);
     window.resize(Width, Top + Height);
     window.show();
     QApplication::processEvents();

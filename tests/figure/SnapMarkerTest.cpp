@@ -20,7 +20,6 @@ protected:
     static constexpr std::int32_t Height = 817;
 
     SnapMarkerFixture() {
-        form.setClientSize(Width, 909);
         image1.setParent(&form);
         image1.setName("Image1");
         image1.setBounds(0, 72, Width, Height);

@@ -25,7 +25,6 @@ constexpr std::int32_t Height = 817;
 // The program's drawing area on a form, with its own figure, so that the snap marker works.
 struct DrawingArea {
     DrawingArea() {
-        form.setClientSize(Width, 909);
         image1.setParent(&form);
         image1.setName("Image1");
         image1.setBounds(0, 72, Width, Height);

@@ -1,6 +1,6 @@
 #include "WindowTest.h"
 #include "platform/Label.h"
-#include "platform/qt/ScrollBar.h"
+#include "platform/qt/QtScrollBar.h"
 #include "platform/qt/SurfaceWidget.h"
 
 #include <QFontInfo>
@@ -17,14 +17,14 @@ namespace {
 using Controls = WindowTest;
 
 TEST_F(Controls, TheWindowIsForm1AtItsDesignedPlaceWithAllControlsInView) {
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Form1"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Form1"));
     EXPECT_EQ(handle()->title(), QStringLiteral("Form1"));
-    EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(115, 160));
-    EXPECT_EQ(form.frameGeometry().size(), QSize(1467, 974)); // offscreen knows its frame early
-    EXPECT_EQ(form.surface().minimumSize(), QSize(1409, 909));
-    EXPECT_EQ(form.horizontalScrollBar()->maximum(), 0);
-    EXPECT_EQ(form.verticalScrollBar()->maximum(), 0);
-    const QFontInfo font(form.font());
+    EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(115, 160));
+    EXPECT_EQ(window.frameGeometry().size(), QSize(1467, 974)); // offscreen knows its frame early
+    EXPECT_EQ(window.surface().minimumSize(), QSize(1409, 909));
+    EXPECT_EQ(window.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(window.verticalScrollBar()->maximum(), 0);
+    const QFontInfo font(window.font());
     EXPECT_EQ(font.pixelSize(), 11);
     EXPECT_FALSE(font.fixedPitch());
 }
@@ -41,19 +41,19 @@ TEST_F(Controls, WindowedControlsStandAsLaidOut) {
         {"Edit1", "QLineEdit", {184, 48, 121, 21}, "1"},
     };
     std::vector<std::string> creationOrder;
-    for (const QObject* child : form.client().children()) {
+    for (const QObject* child : window.surface().children()) {
         creationOrder.push_back(child->objectName().toStdString());
     }
     EXPECT_EQ(creationOrder, (std::vector<std::string>{"Button3", "ScrollBar1", "Edit1"}));
     for (const auto& c : cases) {
-        const auto* widget = form.client().findChild<QWidget*>(c.name);
+        const auto* widget = window.surface().findChild<QWidget*>(c.name);
         ASSERT_NE(widget, nullptr) << c.name;
         EXPECT_TRUE(widget->inherits(c.qtClass)) << c.name;
         EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
         EXPECT_EQ(widget->property("text").toString(), c.text) << c.name;
     }
-    EXPECT_FALSE(form.Edit1->isReadOnly());
-    const QScrollBar& bar = *form.ScrollBar1;
+    EXPECT_FALSE(edit1.isReadOnly());
+    const QScrollBar& bar = scrollBar1;
     EXPECT_EQ(bar.orientation(), Qt::Horizontal);
     EXPECT_EQ(bar.minimum(), 1);
     EXPECT_EQ(bar.maximum(), 999999);
@@ -77,20 +77,20 @@ TEST_F(Controls, PaintedControlsStandAsLaidOutAndLabelsHoldTheirText) {
          "der Suche festzulegen."},
     };
     std::vector<std::string> creationOrder;
-    for (const Control* control : form.form().paintedControls()) {
+    for (const Control* control : form.paintedControls()) {
         creationOrder.push_back(control->Name());
     }
     EXPECT_EQ(creationOrder,
               (std::vector<std::string>{"Image1", "Label1", "Label2", "Label3", "Label5"}));
-    const Control* image = form.form().findComponent("Image1");
+    const Control* image = form.findComponent("Image1");
     ASSERT_NE(dynamic_cast<const Image*>(image), nullptr);
     EXPECT_EQ(image->boundsRect(), (PixelRect{0, 72, 1409, 889}));
 
-    const QFontMetrics metrics(form.font());
-    std::vector<QRect> taken = {form.Button3->geometry(), form.ScrollBar1->geometry(),
-                                form.Edit1->geometry(), QRect(0, 72, 1409, 817)};
+    const QFontMetrics metrics(window.font());
+    std::vector<QRect> taken = {button3.geometry(), scrollBar1.geometry(),
+                                edit1.geometry(), QRect(0, 72, 1409, 817)};
     for (const auto& l : labels) {
-        const auto* label = dynamic_cast<const Label*>(form.form().findComponent(l.name));
+        const auto* label = dynamic_cast<const Label*>(form.findComponent(l.name));
         ASSERT_NE(label, nullptr) << l.name;
         EXPECT_EQ(label->Caption(), l.caption);
         EXPECT_EQ(label->Left(), l.left) << l.name;
@@ -120,14 +120,14 @@ TEST_F(Controls, CreatingTheWindowGaveTheDrawingAreaAWhiteSurfaceAndResetTheFigu
 }
 
 TEST_F(Controls, TabGoesRoundButton3ScrollBar1Edit1FromButton3) {
-    EXPECT_EQ(QApplication::focusWidget(), form.Button3);
-    const std::vector<QWidget*> forward = {form.ScrollBar1, form.Edit1, form.Button3,
-                                           form.ScrollBar1};
+    EXPECT_EQ(QApplication::focusWidget(), &button3);
+    const std::vector<QWidget*> forward = {&scrollBar1, &edit1, &button3,
+                                           &scrollBar1};
     for (QWidget* expected : forward) {
         QTest::keyClick(handle(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
     }
-    const std::vector<QWidget*> backward = {form.Button3, form.Edit1};
+    const std::vector<QWidget*> backward = {&button3, &edit1};
     for (QWidget* expected : backward) {
         QTest::keyClick(handle(), Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
@@ -135,8 +135,8 @@ TEST_F(Controls, TabGoesRoundButton3ScrollBar1Edit1FromButton3) {
 }
 
 TEST_F(Controls, ClickingTheScrollBarTakesTheFocusClickingPaintedControlsDoesNot) {
-    click(Qt::LeftButton, centreOf(*form.ScrollBar1));
-    EXPECT_EQ(QApplication::focusWidget(), form.ScrollBar1);
+    click(Qt::LeftButton, centreOf(scrollBar1));
+    EXPECT_EQ(QApplication::focusWidget(), &scrollBar1);
     const std::pair<Qt::MouseButton, QPoint> presses[] = {
         {Qt::LeftButton, onImage(700, 400)}, // the drawing area
         {Qt::RightButton, onImage(10, 10)},  //
@@ -146,16 +146,16 @@ TEST_F(Controls, ClickingTheScrollBarTakesTheFocusClickingPaintedControlsDoesNot
     for (const auto& [button, at] : presses) {
         click(button, at);
     }
-    EXPECT_EQ(QApplication::focusWidget(), form.ScrollBar1);
+    EXPECT_EQ(QApplication::focusWidget(), &scrollBar1);
 }
 
 TEST_F(Controls, MadeSmallerTheClientAreaScrollsAndPressesStillHitTheDrawingArea) {
-    form.resize(600, 400);
+    window.resize(600, 400);
     QApplication::processEvents();
-    ASSERT_GT(form.horizontalScrollBar()->maximum(), 0);
-    ASSERT_GT(form.verticalScrollBar()->maximum(), 0);
-    form.horizontalScrollBar()->setValue(300);
-    form.verticalScrollBar()->setValue(200);
+    ASSERT_GT(window.horizontalScrollBar()->maximum(), 0);
+    ASSERT_GT(window.verticalScrollBar()->maximum(), 0);
+    window.horizontalScrollBar()->setValue(300);
+    window.verticalScrollBar()->setValue(200);
     click(Qt::LeftButton, {100, 50});
     ASSERT_EQ(figureState.PointCount(), 1);
     EXPECT_EQ(figureState.Points()[0], (TPointRec{400, 250 - 72}));

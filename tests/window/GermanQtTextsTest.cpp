@@ -1,7 +1,7 @@
 #include "window/GermanQtTexts.h"
 
 #include "WindowTest.h"
-#include "platform/qt/ScrollBar.h"
+#include "platform/qt/QtScrollBar.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -58,11 +58,11 @@ protected:
 
 TEST_F(GermanQtTexts, TheContextMenusOfEdit1AndScrollBar1ReadGerman) {
     ASSERT_TRUE(installGermanQtTexts());
-    EXPECT_EQ(editMenuTexts(*form.Edit1),
+    EXPECT_EQ(editMenuTexts(edit1),
               (QStringList{"&Rückgängig\tStrg+Z", "Wieder&herstellen\tStrg+Y", "",
                            "&Ausschneiden\tStrg+X", "&Kopieren\tStrg+C", "Einf&ügen\tStrg+V",
                            "Löschen", "", "Alles auswählen\tStrg+A"}));
-    EXPECT_EQ(scrollBarMenuTexts(*form.ScrollBar1),
+    EXPECT_EQ(scrollBarMenuTexts(scrollBar1),
               (QStringList{"Hierher scrollen", "", "Linker Rand", "Rechter Rand", "",
                            "Eine Seite nach links", "Eine Seite nach rechts", "",
                            "Nach links scrollen", "Nach rechts scrollen"}));
@@ -73,8 +73,8 @@ TEST_F(GermanQtTexts, WithoutTheCatalogueTheMenusStayEnglish) {
     ASSERT_TRUE(empty.isValid());
     EXPECT_FALSE(installGermanQtTexts(empty.path()));
     EXPECT_TRUE(QCoreApplication::instance()->findChildren<QTranslator*>().isEmpty());
-    EXPECT_EQ(editMenuTexts(*form.Edit1).front(), "&Undo\tCtrl+Z");
-    EXPECT_EQ(scrollBarMenuTexts(*form.ScrollBar1).front(), "Scroll here");
+    EXPECT_EQ(editMenuTexts(edit1).front(), "&Undo\tCtrl+Z");
+    EXPECT_EQ(scrollBarMenuTexts(scrollBar1).front(), "Scroll here");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "WindowTest.h"
-#include "platform/qt/ScrollBar.h"
+#include "platform/qt/QtScrollBar.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,7 +21,7 @@ protected:
 
     // ScrollBar1's right arrow, in the window.
     QPoint rightArrow() const {
-        const QRect bar = form.ScrollBar1->geometry();
+        const QRect bar = scrollBar1.geometry();
         return {bar.right() - 3, bar.center().y()};
     }
 
@@ -29,38 +29,38 @@ protected:
 };
 
 TEST_F(HeldButtons, ALeftClickOnAWindowedControlWorksItAndGivesItTheFocus) {
-    QSignalSpy clicks(form.Button3, &QPushButton::clicked);
+    QSignalSpy clicks(&button3, &QPushButton::clicked);
     for (const Qt::MouseButton held : {Qt::RightButton, Qt::MiddleButton}) {
         clicks.clear();
-        form.Edit1->setFocus();
+        edit1.setFocus();
         press(held, onDrawingArea);
-        press(Qt::LeftButton, centreOf(*form.Button3));
-        release(Qt::LeftButton, centreOf(*form.Button3));
-        release(held, centreOf(*form.Button3));
+        press(Qt::LeftButton, centreOf(button3));
+        release(Qt::LeftButton, centreOf(button3));
+        release(held, centreOf(button3));
         EXPECT_EQ(clicks.count(), 1) << held;
-        EXPECT_EQ(QApplication::focusWidget(), form.Button3) << held;
+        EXPECT_EQ(QApplication::focusWidget(), &button3) << held;
 
-        const int position = form.ScrollBar1->value();
+        const int position = scrollBar1.value();
         press(held, onDrawingArea);
         press(Qt::LeftButton, rightArrow());
         release(Qt::LeftButton, rightArrow());
         release(held, onDrawingArea);
-        EXPECT_EQ(form.ScrollBar1->value(), position + 1) << held;
-        EXPECT_EQ(form.Edit1->text(), QString::number(position + 2)) << held;
-        EXPECT_EQ(QApplication::focusWidget(), form.ScrollBar1) << held;
+        EXPECT_EQ(scrollBar1.value(), position + 1) << held;
+        EXPECT_EQ(edit1.text(), QString::number(position + 2)) << held;
+        EXPECT_EQ(QApplication::focusWidget(), &scrollBar1) << held;
 
         press(held, onDrawingArea);
-        press(Qt::LeftButton, centreOf(*form.Edit1));
-        release(Qt::LeftButton, centreOf(*form.Edit1));
+        press(Qt::LeftButton, centreOf(edit1));
+        release(Qt::LeftButton, centreOf(edit1));
         release(held, onDrawingArea);
-        EXPECT_EQ(QApplication::focusWidget(), form.Edit1) << held;
+        EXPECT_EQ(QApplication::focusWidget(), &edit1) << held;
     }
     EXPECT_EQ(figureState.PointCount(), 0);
 }
 
 TEST_F(HeldButtons, ALeftPressOnTheDrawingAreaHoldsTheMouseWhereverTheOtherButtonWasPressed) {
-    QSignalSpy clicks(form.Button3, &QPushButton::clicked);
-    const QPoint button = centreOf(*form.Button3);
+    QSignalSpy clicks(&button3, &QPushButton::clicked);
+    const QPoint button = centreOf(button3);
     const struct {
         QPoint rightPressedAt;
         QPoint leftPressedAt;
@@ -84,14 +84,14 @@ TEST_F(HeldButtons, ALeftPressOnTheDrawingAreaHoldsTheMouseWhereverTheOtherButto
 }
 
 TEST_F(HeldButtons, WhileAWindowedControlHoldsTheMouseOtherPressesGoToIt) {
-    QSignalSpy clicks(form.Button3, &QPushButton::clicked);
+    QSignalSpy clicks(&button3, &QPushButton::clicked);
     click(Qt::RightButton, onImage(20, 30));
-    press(Qt::LeftButton, centreOf(*form.Button3));
+    press(Qt::LeftButton, centreOf(button3));
     press(Qt::RightButton, onDrawingArea);
     release(Qt::RightButton, onDrawingArea);
     press(Qt::MiddleButton, onDrawingArea);
     release(Qt::MiddleButton, onDrawingArea);
-    release(Qt::LeftButton, centreOf(*form.Button3));
+    release(Qt::LeftButton, centreOf(button3));
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(figureState.StartX(), 20); // the right press set no start point
     EXPECT_EQ(figureState.StartY(), 30);

@@ -26,7 +26,7 @@ TEST_F(Keyboard, EnterReturnAndSpaceOnButton3RunASearchAndShowIt) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         click(Qt::RightButton, onImage(1200, 700));
         ASSERT_FALSE(searched());
-        form.Button3->setFocus();
+        button3.setFocus();
         QTest::keyClick(handle(), key);
         EXPECT_TRUE(searched()) << key;
     }
@@ -44,7 +44,7 @@ TEST_F(Keyboard, ACharacterSentToTheWindowItselfIsShownInAMessageBox) {
         {Qt::Key_Less, QStringLiteral("<")},
     };
     for (const auto& c : cases) {
-        form.Button3->clearFocus();
+        button3.clearFocus();
         ASSERT_EQ(QApplication::focusWidget(), nullptr);
         MessageBoxWatch boxes;
         QTest::sendKeyEvent(QTest::Click, handle(), c.key, c.text, Qt::NoModifier);
@@ -54,28 +54,28 @@ TEST_F(Keyboard, ACharacterSentToTheWindowItselfIsShownInAMessageBox) {
 }
 
 TEST_F(Keyboard, KeysTheFocusedControlLeavesReachNoHandlerAndDoNotScroll) {
-    form.resize(700, 500);
+    window.resize(700, 500);
     QApplication::processEvents();
-    form.verticalScrollBar()->setValue(30);
+    window.verticalScrollBar()->setValue(30);
     MessageBoxWatch boxes;
 
-    form.Edit1->setFocus();
-    QTest::keyClicks(form.Edit1, "x!"); // typed into the box
+    edit1.setFocus();
+    QTest::keyClicks(&edit1, "x!"); // typed into the box
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Up, Qt::Key_Down,
                               Qt::Key_PageDown, Qt::Key_Escape}) {
         QTest::keyClick(handle(), key);
     }
-    EXPECT_EQ(form.Edit1->text(), QStringLiteral("1x!"));
+    EXPECT_EQ(edit1.text(), QStringLiteral("1x!"));
 
-    form.Button3->setFocus();
+    button3.setFocus();
     for (const Qt::Key key : {Qt::Key_A, Qt::Key_Z, Qt::Key_PageDown, Qt::Key_Escape}) {
         QTest::keyClick(handle(), key);
     }
     QApplication::processEvents();
     EXPECT_TRUE(boxes.texts.empty());
     EXPECT_FALSE(searched());
-    EXPECT_EQ(form.verticalScrollBar()->value(), 30);
-    EXPECT_EQ(form.horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(window.verticalScrollBar()->value(), 30);
+    EXPECT_EQ(window.horizontalScrollBar()->value(), 0);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "platform/qt/ScrollBar.h"
+#include "platform/qt/QtScrollBar.h"
 
 #include "WindowTest.h"
 
@@ -30,12 +30,12 @@ protected:
         option.singleStep = bar.singleStep();
         option.pageStep = bar.pageStep();
         const QRect inBar = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
-        return inBar.translated(bar.mapTo(&form, QPoint(0, 0)));
+        return inBar.translated(bar.mapTo(&window, QPoint(0, 0)));
     }
 
     void key(Qt::Key k) { QTest::keyClick(handle(), k); }
 
-    QScrollBar& bar = *form.ScrollBar1;
+    QScrollBar& bar = scrollBar1;
     QSignalSpy changes{&bar, &QScrollBar::valueChanged};
 };
 
@@ -53,7 +53,7 @@ TEST_F(StepScrollBar, KeysMoveByOneByFiveHundredAndToTheEnds) {
         key(c.key);
         EXPECT_EQ(bar.value(), c.position) << c.key;
         EXPECT_EQ(figureState.StepCount(), c.position) << c.key;
-        EXPECT_EQ(form.Edit1->text(), QString::number(c.position + 1)) << c.key;
+        EXPECT_EQ(edit1.text(), QString::number(c.position + 1)) << c.key;
     }
 }
 
@@ -65,17 +65,17 @@ TEST_F(StepScrollBar, AtTheStartNothingMovesItBackAndNoChangeIsReported) {
     EXPECT_EQ(changes.count(), 0);
     EXPECT_EQ(bar.value(), 1);
     EXPECT_EQ(figureState.StepCount(), 0);
-    EXPECT_EQ(form.Edit1->text(), QStringLiteral("1"));
+    EXPECT_EQ(edit1.text(), QStringLiteral("1"));
 
     key(Qt::Key_Right);
     key(Qt::Key_Left);
-    EXPECT_EQ(form.Edit1->text(), QStringLiteral("2")); // back at the left end
+    EXPECT_EQ(edit1.text(), QStringLiteral("2")); // back at the left end
     EXPECT_EQ(figureState.StepCount(), 1);
 }
 
 TEST_F(StepScrollBar, AtTheEndNothingMovesItOnAndNoChangeIsReported) {
     key(Qt::Key_End);
-    EXPECT_EQ(form.Edit1->text(), QStringLiteral("1000000"));
+    EXPECT_EQ(edit1.text(), QStringLiteral("1000000"));
     changes.clear();
     for (const Qt::Key k : {Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End}) {
         key(k);
@@ -99,7 +99,7 @@ TEST_F(StepScrollBar, PositionsAreClampedToOneTo999999) {
         bar.setValue(c.from);
         key(c.key);
         EXPECT_EQ(bar.value(), c.position);
-        EXPECT_EQ(form.Edit1->text(), QString::number(c.position + 1));
+        EXPECT_EQ(edit1.text(), QString::number(c.position + 1));
     }
     bar.setValue(0);
     EXPECT_EQ(bar.value(), 1);
@@ -114,7 +114,7 @@ TEST_F(StepScrollBar, AClickOnTheTrackPagesTowardsTheClick) {
     EXPECT_EQ(bar.value(), 500500);
     click(Qt::LeftButton, {thumb.left() - 30, thumb.center().y()});
     EXPECT_EQ(bar.value(), 500000);
-    EXPECT_EQ(form.Edit1->text(), QStringLiteral("500001"));
+    EXPECT_EQ(edit1.text(), QStringLiteral("500001"));
 }
 
 TEST_F(StepScrollBar, DraggingTheThumbReportsEveryPositionOnTheWay) {
@@ -125,7 +125,7 @@ TEST_F(StepScrollBar, DraggingTheThumbReportsEveryPositionOnTheWay) {
         QTest::mouseMove(handle(), grip + QPoint(dx, 0));
         EXPECT_GT(bar.value(), last) << "moved by " << dx;
         EXPECT_EQ(figureState.StepCount(), bar.value());
-        EXPECT_EQ(form.Edit1->text(), QString::number(bar.value() + 1));
+        EXPECT_EQ(edit1.text(), QString::number(bar.value() + 1));
         last = bar.value();
     }
     QTest::mouseRelease(handle(), Qt::LeftButton, {}, grip + QPoint(160, 0));

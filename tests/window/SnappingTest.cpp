@@ -20,7 +20,7 @@ protected:
         click(Qt::LeftButton, onImage(B.X, B.Y));
     }
 
-    const Control* marker() { return form.form().findComponent("Fang_Shape"); }
+    const Control* marker() { return form.findComponent("Fang_Shape"); }
 
     // A point at an offset from a vertex, in the window.
     QPoint beside(TPointRec vertex, int dx, int dy) const {
@@ -90,7 +90,7 @@ TEST_F(Snapping, WhileALeftPressOnTheMarkerIsHeldItGetsEveryPressAndMotionGoesNo
     const std::pair<const char*, QPoint> anywhere[] = {
         {"far on the drawing area", onImage(1000, 600)},
         {"Label5", {20, 900}},
-        {"Button3", centreOf(*form.Button3)},
+        {"Button3", centreOf(button3)},
         {"left of and above the window", {-40, -30}},
         {"right of and below the window", {1600, 1100}},
     };
@@ -120,7 +120,7 @@ TEST_F(Snapping, TheMarkerLiesAboveImage1AndLabel5AndBelowEdit1) {
     EXPECT_NE(shade(nearEdit1, 0, 1), DrawingSurface::Black) << "the outline under Edit1 is hidden";
     EXPECT_EQ(shade(nearEdit1, 0, 5), DrawingSurface::Black) << "the outline below Edit1 shows";
     click(Qt::LeftButton, {200, 66}); // Edit1's bottom rows, over the marker's top
-    EXPECT_EQ(QApplication::focusWidget(), form.Edit1);
+    EXPECT_EQ(QApplication::focusWidget(), &edit1);
     EXPECT_EQ(figureState.PointCount(), 4);
 
     const struct {
@@ -163,7 +163,7 @@ TEST_F(Snapping, MovingOutOfReachRemovesTheMarkerFromInsideImage1MouseMove) {
     moveTo(beside(A, 11, 0));
     EXPECT_EQ(marker(), nullptr);
     EXPECT_EQ(figureState.SnapMarker(), nullptr);
-    EXPECT_EQ(form.form().paintedControls().size(), 5u);
+    EXPECT_EQ(form.paintedControls().size(), 5u);
     EXPECT_EQ(pixelsShownUnlikeTheSurface(), 0) << "the line shows again";
 }
 

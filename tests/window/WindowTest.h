@@ -1,25 +1,36 @@
 #pragma once
 
 #include "platform/Image.h"
+#include "platform/qt/FormWindow.h"
+#include "platform/qt/QtFrontEnd.h"
+#include "platform/qt/SurfaceWidget.h"
 #include "window/Main.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
-// The program's window, shown and active. Input goes in through its QWindow, so that it
-// passes Qt's own routing.
+// The program's window, shown by the Qt front end as the program shows it, and active. Input
+// goes in through its QWindow, so that it passes Qt's own routing.
 class WindowTest : public ::testing::Test {
 protected:
     WindowTest() {
-        form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
-    QWindow* handle() { return form.windowHandle(); }
+    QWindow* handle() { return window.windowHandle(); }
+
+    // The widget showing a windowed control.
+    template <typename Widget> Widget& widget(const char* name) {
+        return *window.surface().findChild<Widget*>(QString::fromLatin1(name));
+    }
 
     // Where a drawing-area pixel lies in the window, not scrolled.
     QPoint onImage(int x, int y) const { return {x + form.Image1->Left(), y + form.Image1->Top()}; }
@@ -28,14 +39,14 @@ protected:
 
     // The centre of a widget, in the window.
     QPoint centreOf(const QWidget& widget) const {
-        return widget.mapTo(&form, widget.rect().center());
+        return widget.mapTo(&window, widget.rect().center());
     }
 
     // What the window shows in an area of its client area, once it has repainted.
     QImage shown(QRect area) {
         QApplication::processEvents();
-        return form.screen()
-            ->grabWindow(form.winId(), area.x(), area.y(), area.width(), area.height())
+        return window.screen()
+            ->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height())
             .toImage()
             .convertToFormat(QImage::Format_Grayscale8);
     }
@@ -55,7 +66,12 @@ protected:
         return differing;
     }
 
-    TForm1 form;
+    QtFrontEnd frontEnd;
+    TForm1 form{frontEnd};
+    FormWindow window{form};
+    QPushButton& button3 = widget<QPushButton>("Button3");
+    QScrollBar& scrollBar1 = widget<QScrollBar>("ScrollBar1");
+    QLineEdit& edit1 = widget<QLineEdit>("Edit1");
 };
 
 // Closes every message box that opens while it exists and keeps their captions and texts.

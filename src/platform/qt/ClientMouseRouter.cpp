@@ -4,7 +4,6 @@
 #include "platform/WindowedControl.h"
 #include "platform/qt/QtConversions.h"
 
-#include <QChildEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <optional>
@@ -69,26 +68,19 @@ ShiftState shiftState(const QMouseEvent& event) {
 ClientMouseRouter::ClientMouseRouter(QWidget& routedSurface, Form& routedForm,
                                      std::function<void()> afterEvent)
     : surface(routedSurface), form(routedForm), handled(std::move(afterEvent)) {
-    surface.installEventFilter(this);
+    // Before any filter of the widgets' own, so that those see only what reaches the widget.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 bool ClientMouseRouter::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &surface &&
-        (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved)) {
-        QObject* child = static_cast<QChildEvent*>(event)->child();
-        if (child->isWidgetType()) {
-            if (event->type() == QEvent::ChildAdded) {
-                child->installEventFilter(this);
-            } else {
-                child->removeEventFilter(this);
-            }
-        }
+    if (!isMouseEvent(event->type()) || !watched->isWidgetType()) {
         return false;
     }
-    if (!isMouseEvent(event->type())) {
+    auto& receiver = static_cast<QWidget&>(*watched);
+    if (&receiver != &surface && receiver.parentWidget() != &surface) {
         return false;
     }
-    return routedElsewhere(*static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event));
+    return routedElsewhere(receiver, *static_cast<QMouseEvent*>(event));
 }
 
 bool ClientMouseRouter::routedElsewhere(QWidget& receiver, QMouseEvent& event) {

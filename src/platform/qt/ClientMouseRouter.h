@@ -14,9 +14,9 @@ class QMouseEvent;
 // and calls the painted controls' handlers; an event the form gives a windowed control goes
 // to that control's widget.
 //
-// Qt gives every event made while any button is down to the widget pressed first. Installed
-// as an event filter on the surface and, as they are added, on its child widgets, the router
-// takes each event where Qt delivers it and passes it on to the widget the form names, as an
+// Qt gives every event made while any button is down to the widget pressed first. As an event
+// filter of the application, the router takes each event for the surface or one of its child
+// widgets where Qt delivers it and passes it on to the widget the form names, as an
 // ordinary event of that widget's own: at its position there, with only the buttons pressed
 // on it held, and a press giving it the focus as a click would.
 class ClientMouseRouter : public QObject {

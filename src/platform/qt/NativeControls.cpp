@@ -36,7 +36,7 @@ public:
         const auto show = [&button, widget] { widget->setText(fromUtf8(button.Caption())); };
         show();
         button.setOnStateChange(show);
-        QObject::connect(widget, &QPushButton::clicked, widget, [this, &button] {
+        QObject::connect(widget, &QPushButton::clicked, widget, [repaint = repaint, &button] {
             button.click();
             repaint();
         });
@@ -53,10 +53,11 @@ public:
         };
         show();
         bar.setOnStateChange(show);
-        QObject::connect(widget, &QScrollBar::valueChanged, widget, [this, &bar](int position) {
-            bar.setPosition(position);
-            repaint();
-        });
+        QObject::connect(widget, &QScrollBar::valueChanged, widget,
+                         [repaint = repaint, &bar](int position) {
+                             bar.setPosition(position);
+                             repaint();
+                         });
     }
 
     void visitEdit(const Edit& /*edit*/) override {

@@ -1,8 +1,11 @@
+#include "platform/Button.h"
+#include "platform/Edit.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/ScrollBar.h"
 #include "platform/Shape.h"
 #include "platform/qt/FormWindow.h"
-#include "platform/qt/ScrollBar.h"
+#include "platform/qt/SurfaceWidget.h"
 #include "support/MouseNames.h"
 #include "support/PlacedControl.h"
 
@@ -11,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <memory>
 #include <gtest/gtest.h>
 #include <optional>
 #include <random>
@@ -41,40 +45,41 @@ std::string buttonName(Qt::MouseButton button) {
     }
 }
 
-// A windowed control that logs the mouse events reaching it. It tracks the mouse, so that
-// motion without a button held reaches it as well, and opens no context menu, which would
-// run modally in the middle of the input.
-template <typename Base> class Logged : public Base {
+// Logs the mouse events reaching a windowed control's widget, as an event filter of the
+// widget's own, which sees only what the routing lets through. The widget tracks the mouse, so
+// that motion without a button held reaches it as well, and opens no context menu, which
+// would run modally in the middle of the input.
+class MouseLog : public QObject {
 public:
-    template <typename... Args>
-    explicit Logged(std::vector<std::string>& log, Args&&... args)
-        : Base(std::forward<Args>(args)...), events(log) {
-        this->setMouseTracking(true);
-        this->setContextMenuPolicy(Qt::NoContextMenu);
+    MouseLog(std::vector<std::string>& log, QWidget& widget) : events(log) {
+        widget.setMouseTracking(true);
+        widget.setContextMenuPolicy(Qt::NoContextMenu);
+        widget.installEventFilter(this);
     }
 
 protected:
-    bool event(QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
-        if (mouse != nullptr) {
-            const QPoint at = mouse->position().toPoint();
-            const std::string name = this->objectName().toStdString();
-            switch (event->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick:
-                events.push_back(entry(name, "down", buttonName(mouse->button()), at));
-                break;
-            case QEvent::MouseMove:
-                events.push_back(entry(name, "move", "", at));
-                break;
-            case QEvent::MouseButtonRelease:
-                events.push_back(entry(name, "up", buttonName(mouse->button()), at));
-                break;
-            default:
-                break;
-            }
+        if (mouse == nullptr) {
+            return false;
         }
-        return Base::event(event);
+        const QPoint at = mouse->position().toPoint();
+        const std::string name = watched->objectName().toStdString();
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            events.push_back(entry(name, "down", buttonName(mouse->button()), at));
+            break;
+        case QEvent::MouseMove:
+            events.push_back(entry(name, "move", "", at));
+            break;
+        case QEvent::MouseButtonRelease:
+            events.push_back(entry(name, "up", buttonName(mouse->button()), at));
+            break;
+        default:
+            break;
+        }
+        return false;
     }
 
 private:
@@ -157,24 +162,26 @@ private:
 class MouseRoutingModel : public ::testing::Test {
 protected:
     MouseRoutingModel() {
-        paint(window.form().create<Image>(), "Image1", {0, 20, 300, 200});
-        paint(window.form().create<Shape>(), "Shape1", {100, 100, 20, 20});
-        paint(window.form().create<Label>(), "Label1", {310, 0, 60, 15});
-        place(new Logged<QPushButton>(log, &window.client()), "Button", {250, 10, 50, 30});
-        place(new Logged<ScrollBar>(log, Qt::Horizontal, &window.client()), "Bar",
-              {20, 240, 200, 16});
-        place(new Logged<QLineEdit>(log, &window.client()), "Edit", {240, 235, 100, 21});
-        window.resize(400, 300);
-        window.fitScrollRangeToControls();
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTest::mouseMove(window.windowHandle(), {390, 290}); // over nothing
+        paint(form.create<Image>(), "Image1", {0, 20, 300, 200});
+        paint(form.create<Shape>(), "Shape1", {100, 100, 20, 20});
+        paint(form.create<Label>(), "Label1", {310, 0, 60, 15});
+        place(form.create<Button>(), "Button", {250, 10, 50, 30});
+        place(form.create<ScrollBar>(), "Bar", {20, 240, 200, 16});
+        place(form.create<Edit>(), "Edit", {240, 235, 100, 21});
+        window = std::make_unique<FormWindow>(form);
+        for (const char* name : {"Button", "Bar", "Edit"}) {
+            logs.push_back(std::make_unique<MouseLog>(
+                log, *window->surface().findChild<QWidget*>(QString::fromLatin1(name))));
+        }
+        window->resize(400, 300);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QTest::mouseMove(window->windowHandle(), {390, 290}); // over nothing
         log.clear();
     }
 
     void paint(Control& control, const char* name, QRect bounds) {
-        ::place(control, window.form(), name, bounds.x(), bounds.y(), bounds.width(),
-                bounds.height());
+        ::place(control, form, name, bounds.x(), bounds.y(), bounds.width(), bounds.height());
         control.setOnMouseDown([this](Control* sender, MouseButton button, ShiftState,
                                       std::int32_t x, std::int32_t y) {
             log.push_back(entry(sender->Name(), "down", buttonName(button), {x, y}));
@@ -185,15 +192,16 @@ protected:
         controls.push_back({name, bounds, false});
     }
 
-    void place(QWidget* widget, const char* name, QRect bounds) {
-        widget->setObjectName(name);
-        widget->setGeometry(bounds);
+    void place(Control& control, const char* name, QRect bounds) {
+        ::place(control, form, name, bounds.x(), bounds.y(), bounds.width(), bounds.height());
         controls.push_back({name, bounds, true});
     }
 
-    FormWindow window;
-    std::vector<Placed> controls;
     std::vector<std::string> log;
+    std::vector<Placed> controls;
+    Form form;
+    std::unique_ptr<FormWindow> window;
+    std::vector<std::unique_ptr<MouseLog>> logs;
 };
 
 // A random walk of the mouse over the client area: moves, mostly onto or near a control,
@@ -271,7 +279,7 @@ TEST_F(MouseRoutingModel, RandomPressesMovesAndReleasesOfThreeButtonsFollowTheRu
             log.clear();
             switch (s.action) {
             case RandomMouse::Action::Move:
-                QTest::mouseMove(window.windowHandle(), s.at);
+                QTest::mouseMove(window->windowHandle(), s.at);
                 expected = model.move(s.at);
                 pointer = s.at;
                 what << "move to ";
@@ -281,13 +289,13 @@ TEST_F(MouseRoutingModel, RandomPressesMovesAndReleasesOfThreeButtonsFollowTheRu
                     s.button == Qt::LeftButton && !held.empty() && to != nullptr && to->windowed) {
                     ++leftPressesOnWindowedWhileHeld;
                 }
-                QTest::mousePress(window.windowHandle(), s.button, {}, s.at);
+                QTest::mousePress(window->windowHandle(), s.button, {}, s.at);
                 expected = model.press(s.button, s.at);
                 held.push_back(s.button);
                 what << "press " << buttonName(s.button) << " at ";
                 break;
             case RandomMouse::Action::Release:
-                QTest::mouseRelease(window.windowHandle(), s.button, {}, s.at);
+                QTest::mouseRelease(window->windowHandle(), s.button, {}, s.at);
                 expected = model.release(s.button, s.at);
                 held.erase(std::find(held.begin(), held.end(), s.button));
                 what << "release " << buttonName(s.button) << " at ";

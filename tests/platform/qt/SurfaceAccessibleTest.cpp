@@ -1,5 +1,6 @@
 #include "platform/qt/SurfaceAccessible.h"
 
+#include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,13 +24,6 @@ namespace {
 class SurfaceAccessibility : public ::testing::Test {
 protected:
     SurfaceAccessibility() {
-        place(image, window.form(), "Image1", 0, 20, 300, 200);
-        image.setAccessibleName("Zeichenfläche");
-        place(label, window.form(), "Label1", 310, 0, 60, 15);
-        label.setCaption("Schritte");
-        button->setText("Los");
-        button->setGeometry(250, 10, 50, 30);
-        window.setWindowTitle("Form1");
         window.resize(400, 300);
         window.move(50, 60);
         window.show();
@@ -44,10 +39,24 @@ protected:
         return {window.geometry().topLeft() + QPoint(left, top), QSize(width, height)};
     }
 
-    FormWindow window;
-    Image& image = window.form().create<Image>();
-    Label& label = window.form().create<Label>();
-    QPushButton* button = new QPushButton(&window.client());
+    // The form's controls placed, then the window that shows them.
+    std::unique_ptr<FormWindow> shownWindow() {
+        form.setCaption("Form1");
+        place(image, form, "Image1", 0, 20, 300, 200);
+        image.setAccessibleName("Zeichenfläche");
+        place(label, form, "Label1", 310, 0, 60, 15);
+        label.setCaption("Schritte");
+        place(button, form, "Button", 250, 10, 50, 30);
+        button.setCaption("Los");
+        return std::make_unique<FormWindow>(form);
+    }
+
+    Form form;
+    Image& image = form.create<Image>();
+    Label& label = form.create<Label>();
+    Button& button = form.create<Button>();
+    std::unique_ptr<FormWindow> madeWindow = shownWindow();
+    FormWindow& window = *madeWindow;
 };
 
 TEST_F(SurfaceAccessibility, ChildrenAreTheWindowedControlsThenThePaintedOnesBottomFirst) {
@@ -89,14 +98,14 @@ TEST_F(SurfaceAccessibility, TheWindowIsAWindowNamedByItsTitleAndHoldsTheSurface
 }
 
 TEST_F(SurfaceAccessibility, AControlWithoutAccessibleNameOrCaptionIsCalledByItsName) {
-    Shape& marker = window.form().create<Shape>();
+    Shape& marker = form.create<Shape>();
     place(marker, window.form(), "Fang_Shape", 100, 100, 20, 20);
     EXPECT_EQ(surface()->child(3)->text(QAccessible::Name), "Fang_Shape");
     EXPECT_EQ(surface()->child(3)->role(), QAccessible::Graphic);
 }
 
 TEST_F(SurfaceAccessibility, ChildAtFindsTheTopmostControlAtAPointOnTheScreen) {
-    Shape& marker = window.form().create<Shape>();
+    Shape& marker = form.create<Shape>();
     place(marker, window.form(), "Fang_Shape", 240, 30, 20,
           20); // above the image, partly under the button
     QAccessibleInterface* parent = surface();
@@ -115,7 +124,7 @@ TEST_F(SurfaceAccessibility, ChildAtFindsTheTopmostControlAtAPointOnTheScreen) {
 TEST_F(SurfaceAccessibility, AControlShownLaterJoinsTheChildrenAndLeavesWithItsInterface) {
     QAccessibleInterface* parent = surface();
     ASSERT_EQ(parent->childCount(), 3);
-    Shape& marker = window.form().create<Shape>();
+    Shape& marker = form.create<Shape>();
     place(marker, window.form(), "Fang_Shape", 100, 100, 20, 20);
     ASSERT_EQ(parent->childCount(), 4);
     QAccessibleInterface* shown = parent->child(3);
@@ -123,7 +132,7 @@ TEST_F(SurfaceAccessibility, AControlShownLaterJoinsTheChildrenAndLeavesWithItsI
     EXPECT_EQ(shown->rect(), onScreen(100, 100, 20, 20));
     const QAccessible::Id id = QAccessible::uniqueId(shown);
 
-    window.form().destroyComponent(&marker);
+    form.destroyComponent(&marker);
     EXPECT_EQ(parent->childCount(), 3);
     EXPECT_EQ(parent->child(3), nullptr);
     EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr) << "its interface went with it";

@@ -1,5 +1,7 @@
 #include "platform/qt/SurfaceWidget.h"
 
+#include "platform/Button.h"
+#include "platform/Edit.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -44,15 +47,7 @@ std::string shiftName(ShiftState shift) {
 class Surface : public ::testing::Test {
 protected:
     Surface() {
-        place(image, window.form(), "Image1", 0, 20, 300, 200);
-        place(label, window.form(), "Label1", 310, 0, 60, 15);
-        label.setCaption("Text");
-        place(shape, window.form(), "Shape1", 100, 100, 20, 20);
-        logEvents(image);
-        logEvents(shape);
-        button->setGeometry(250, 10, 50, 30);
         window.resize(400, 300);
-        window.fitScrollRangeToControls();
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         QTest::mouseMove(handle(), {390, 290}); // over nothing, wherever the last test left it
@@ -82,12 +77,26 @@ protected:
 
     QWindow* handle() { return window.windowHandle(); }
 
-    FormWindow window;
-    Image& image = window.form().create<Image>();
-    Label& label = window.form().create<Label>();
-    Shape& shape = window.form().create<Shape>();
-    QPushButton* button = new QPushButton(&window.client());
+    // The form's controls placed, then the window that shows them.
+    std::unique_ptr<FormWindow> shownWindow() {
+        place(image, form, "Image1", 0, 20, 300, 200);
+        place(label, form, "Label1", 310, 0, 60, 15);
+        label.setCaption("Text");
+        place(shape, form, "Shape1", 100, 100, 20, 20);
+        place(button, form, "Button", 250, 10, 50, 30);
+        logEvents(image);
+        logEvents(shape);
+        return std::make_unique<FormWindow>(form);
+    }
+
     std::vector<std::string> log;
+    Form form;
+    Image& image = form.create<Image>();
+    Label& label = form.create<Label>();
+    Shape& shape = form.create<Shape>();
+    Button& button = form.create<Button>();
+    std::unique_ptr<FormWindow> madeWindow = shownWindow();
+    FormWindow& window = *madeWindow;
 };
 
 TEST_F(Surface, PressesReachTheTopmostControlWithTheirButtonAndModifiers) {
@@ -187,8 +196,8 @@ TEST_F(Surface, PaintsImageLabelAndShapeInCreationOrder) {
 }
 
 TEST_F(Surface, WhatAHandlerDrawsIsShownOnceItHasReturned) {
-    window.form().destroyComponent(&shape); // the whole image in view
-    button->hide();
+    form.destroyComponent(&shape); // the whole image in view
+    window.surface().findChild<QWidget*>("Button")->hide();
     DrawingSurface& canvas = image.canvas();
     window.surface().updateInvalidArea();
     QApplication::processEvents();
@@ -229,31 +238,37 @@ TEST_F(Surface, WhatAHandlerDrawsIsShownOnceItHasReturned) {
     EXPECT_EQ(differing, 0);
 }
 
-TEST_F(Surface, KeysAControlLeavesDoNotScrollOrReachTheWindowsHandler) {
+// A window of its own, 150 x 150, that scrolls, with an edit box in it.
+TEST(SurfaceKeys, KeysAControlLeavesDoNotScrollOrReachTheWindowsHandler) {
     std::u32string typed;
-    window.setOnKeyPress([&typed](char32_t key) { typed += key; });
-    auto* edit = new QLineEdit(&window.client());
-    edit->setGeometry(10, 250, 100, 20);
-    edit->show();
-    window.resize(150, 150);
+    Form withEdit;
+    place(withEdit.create<Image>(), withEdit, "Image1", 0, 20, 300, 200);
+    place(withEdit.create<Edit>(), withEdit, "Edit", 10, 250, 100, 20);
+    withEdit.setOnKeyPress([&typed](char32_t key) { typed += key; });
+    FormWindow editWindow(withEdit);
+    auto* edit = editWindow.surface().findChild<QLineEdit*>("Edit");
+    editWindow.resize(150, 150);
+    editWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editWindow));
+    QWindow* const handle = editWindow.windowHandle();
     QApplication::processEvents();
-    const int scrolled = window.verticalScrollBar()->maximum() / 2;
+    const int scrolled = editWindow.verticalScrollBar()->maximum() / 2;
     ASSERT_GT(scrolled, 0);
-    window.verticalScrollBar()->setValue(scrolled);
-    window.horizontalScrollBar()->setValue(5);
+    editWindow.verticalScrollBar()->setValue(scrolled);
+    editWindow.horizontalScrollBar()->setValue(5);
     edit->setFocus();
     for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_Return}) {
-        QTest::keyClick(handle(), key);
+        QTest::keyClick(handle, key);
     }
-    EXPECT_EQ(window.verticalScrollBar()->value(), scrolled);
-    EXPECT_EQ(window.horizontalScrollBar()->value(), 5);
+    EXPECT_EQ(editWindow.verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(editWindow.horizontalScrollBar()->value(), 5);
     EXPECT_EQ(typed, U"");
 
     edit->clearFocus(); // now the window itself has the focus
     ASSERT_EQ(QApplication::focusWidget(), nullptr);
-    QTest::keyClick(handle(), Qt::Key_Down);
-    QTest::keyClick(handle(), Qt::Key_A);
-    EXPECT_EQ(window.verticalScrollBar()->value(), scrolled);
+    QTest::keyClick(handle, Qt::Key_Down);
+    QTest::keyClick(handle, Qt::Key_A);
+    EXPECT_EQ(editWindow.verticalScrollBar()->value(), scrolled);
     EXPECT_EQ(typed, U"a");
 }
 
