@@ -13,21 +13,20 @@ void pageShowMessage(const char* text);
 void pageSetCaption(const char* caption);
 void pageSetClientSize(std::int32_t width, std::int32_t height);
 
-void pageCreateCanvas(std::int32_t handle, std::int32_t left, std::int32_t top,
-                      std::int32_t width, std::int32_t height, const char* name);
+void pageCreateCanvas(std::int32_t handle, std::int32_t left, std::int32_t top, std::int32_t width,
+                      std::int32_t height, const char* name);
 void pageCreateLabel(std::int32_t handle, std::int32_t left, std::int32_t top, std::int32_t width,
                      std::int32_t height, const char* text);
 void pageCreateShape(std::int32_t handle, std::int32_t left, std::int32_t top, std::int32_t width,
                      std::int32_t height, const char* name);
-void pageCreateButton(std::int32_t handle, std::int32_t left, std::int32_t top,
-                      std::int32_t width, std::int32_t height, std::int32_t tabOrder,
-                      const char* name, const char* caption);
+void pageCreateButton(std::int32_t handle, std::int32_t left, std::int32_t top, std::int32_t width,
+                      std::int32_t height, std::int32_t tabOrder, const char* name,
+                      const char* caption);
 void pageCreateScrollBar(std::int32_t handle, std::int32_t left, std::int32_t top,
                          std::int32_t width, std::int32_t height, std::int32_t tabOrder,
                          const char* name);
 void pageCreateEdit(std::int32_t handle, std::int32_t left, std::int32_t top, std::int32_t width,
-                    std::int32_t height, std::int32_t tabOrder, const char* name,
-                    const char* text);
+                    std::int32_t height, std::int32_t tabOrder, const char* name, const char* text);
 void pageRemoveElement(std::int32_t handle);
 void pageStack(std::int32_t handle, std::int32_t position);
 
@@ -35,8 +34,8 @@ void pageUpdateScrollBar(std::int32_t handle, std::int32_t min, std::int32_t max
                          std::int32_t position);
 void pageUpdateEdit(std::int32_t handle, const char* text);
 // Shows w x h pixels, 4 bytes each (red, green, blue, alpha), at (x, y) of the canvas.
-void pagePaintPixels(std::int32_t handle, const std::uint8_t* rgba, std::int32_t x,
-                     std::int32_t y, std::int32_t w, std::int32_t h);
+void pagePaintPixels(std::int32_t handle, const std::uint8_t* rgba, std::int32_t x, std::int32_t y,
+                     std::int32_t w, std::int32_t h);
 void pagePaintWhite(std::int32_t handle, std::int32_t x, std::int32_t y, std::int32_t w,
                     std::int32_t h);
 // The window is built: input may flow, and the element named gets the keyboard focus.

@@ -229,8 +229,8 @@ void PageWindow::repaint() {
         if (image == nullptr || image->surface() == nullptr) {
             continue;
         }
-        const PixelRect area = intersected(invalid, image->boundsRect())
-                                   .translated(-image->Left(), -image->Top());
+        const PixelRect area =
+            intersected(invalid, image->boundsRect()).translated(-image->Left(), -image->Top());
         if (area.isEmpty()) {
             continue;
         }
@@ -247,8 +247,8 @@ void PageWindow::repaint() {
         std::uint8_t* out = rgba.data();
         const auto pixels = surface.pixels();
         for (std::int32_t y = area.top; y < area.bottom; ++y) {
-            const std::uint8_t* row =
-                pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(surface.width());
+            const std::uint8_t* row = pixels.data() + static_cast<std::size_t>(y) *
+                                                          static_cast<std::size_t>(surface.width());
             for (std::int32_t x = area.left; x < area.right; ++x) {
                 const std::uint8_t grey = row[x] == BlackPixel ? 0x00 : 0xFF;
                 out[0] = grey;

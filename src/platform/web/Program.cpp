@@ -29,9 +29,8 @@ MouseButton mouseButton(int code) {
 // The page sends the shift bits as ShiftFlag has them.
 ShiftState shiftState(int bits) {
     ShiftState state;
-    for (const ShiftFlag flag : {ShiftFlag::Shift, ShiftFlag::Alt, ShiftFlag::Ctrl,
-                                 ShiftFlag::Left, ShiftFlag::Right, ShiftFlag::Middle,
-                                 ShiftFlag::Double}) {
+    for (const ShiftFlag flag : {ShiftFlag::Shift, ShiftFlag::Alt, ShiftFlag::Ctrl, ShiftFlag::Left,
+                                 ShiftFlag::Right, ShiftFlag::Middle, ShiftFlag::Double}) {
         if ((bits & static_cast<int>(flag)) != 0) {
             state = state | flag;
         }

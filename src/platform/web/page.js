@@ -367,7 +367,9 @@ const grabsuchePage = (() => {
         releaseButton(touch.button, clientPoint(e));
         touch = null;
     }
-    const isTouch = (e) => e.pointerType !== 'mouse';
+    // A finger never hovers; a pen does, and its barrel button presses as a mouse's would.
+    const isTracked = (e) => touch !== null && e.pointerId === touch.id;
+    const startsTouch = (e) => e.pointerType !== 'mouse' && e.button === 0;
 
     // A character typed while no control has the focus is sent to the window itself.
     const typedCharacter = (e) => {
@@ -378,27 +380,38 @@ const grabsuchePage = (() => {
         return [...e.key].length === 1 ? e.key.codePointAt(0) : named[e.key];
     };
 
+    // The part of the client area in the viewport; the rest reaches only a control holding
+    // the mouse.
+    function showArea() {
+        const r = client.getBoundingClientRect();
+        core._webSetShownArea(Math.floor(-r.left), Math.floor(-r.top),
+                              Math.ceil(innerWidth - r.left), Math.ceil(innerHeight - r.top));
+    }
+
     function listen() {
         const options = {capture: true, passive: false};
+        showArea();
+        addEventListener('scroll', showArea);
+        addEventListener('resize', showArea);
         document.addEventListener('pointerdown', (e) => {
-            if (!isTouch(e)) {
+            if (!startsTouch(e)) {
                 mouseDown(e);
-            } else if (touch === null && e.button === 0) {
+            } else if (touch === null) {
                 touchDown(e);
             }
         }, options);
         document.addEventListener('pointermove', (e) => {
-            if (!isTouch(e)) {
-                mouseMove(e);
-            } else if (touch !== null && e.pointerId === touch.id) {
+            if (isTracked(e)) {
                 touchMove(e);
+            } else if (e.pointerType !== 'touch') {
+                mouseMove(e);
             }
         }, options);
         const up = (e) => {
-            if (!isTouch(e)) {
-                releaseButton(buttonOf(e.button), clientPoint(e));
-            } else if (touch !== null && e.pointerId === touch.id) {
+            if (isTracked(e)) {
                 touchUp(e);
+            } else if (e.pointerType !== 'touch') {
+                releaseButton(buttonOf(e.button), clientPoint(e));
             }
         };
         document.addEventListener('pointerup', up, options);

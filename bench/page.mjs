@@ -1,0 +1,90 @@
+// The program in the browser against the desktop build, on this machine in one run:
+//  - the search of 1,000,000 lines, as a click on "Grab suchen" in the page (search and
+//    painting the canvas) against the native search (grabsuche_bench, GraveSearchOnWhite:
+//    the same figure, its first search on a white bitmap); goal: at most 2x native;
+//  - the time from opening the file to a white drawing area.
+//
+//     node bench/page.mjs [NATIVE_BUILD_DIR] [RUNS]
+import {execFileSync} from 'node:child_process';
+import {join} from 'node:path';
+
+import {launch, openPage, pageUrl} from '../tests/web/browser.mjs';
+import {button3, clickOnImage, moveOnImage, scrollBar1} from '../tests/web/window.mjs';
+
+const nativeBuild = process.argv[2] ?? 'build';
+const runs = Number(process.argv[3] ?? 7);
+const median = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = Math.floor(sorted.length / 2);
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+function nativeSearchMs() {
+    const output = execFileSync(join(nativeBuild, 'bench/grabsuche_bench'),
+                                ['--benchmark_filter=^GraveSearchOnWhite$',
+                                 `--benchmark_repetitions=${runs}`, '--benchmark_format=json'],
+                                {encoding: 'utf8'});
+    const json = JSON.parse(output.slice(output.indexOf('{'), output.lastIndexOf('}') + 1));
+    const result = json.benchmarks.find((b) => b.aggregate_name === 'median');
+    const perUnit = {ns: 1e-6, us: 1e-3, ms: 1, s: 1e3}[result.time_unit];
+    return result.real_time * perUnit;
+}
+
+// The benchmark's figure, set with the mouse; the bar moved to its end with End; then one
+// click on the button, timed inside the page: the handler runs to its end, painting included.
+async function pageSearchMs(browser) {
+    const page = await openPage(browser);
+    for (const vertex of [[100, 780], [1300, 780], [700, 90]]) {
+        await clickOnImage(page, vertex);
+    }
+    await clickOnImage(page, [500, 500], 'right');
+    await moveOnImage(page, [1380, 40]);
+    await scrollBar1(page).focus();
+    await page.keyboard.press('End');
+    const ms = await button3(page).evaluate((button) => {
+        const start = performance.now();
+        button.click();
+        return performance.now() - start;
+    });
+    await page.context().close();
+    return ms;
+}
+
+// From the start of the navigation to the first look that finds the canvas white.
+async function pageWhiteMs(browser) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(pageUrl, {waitUntil: 'commit'});
+    const handle = await page.waitForFunction(() => {
+        const canvas = document.querySelector('canvas');
+        if (canvas === null || canvas.width === 0) {
+            return false;
+        }
+        const pixel = canvas.getContext('2d').getImageData(canvas.width >> 1, canvas.height >> 1,
+                                                           1, 1).data;
+        return pixel[0] === 255 && pixel[3] === 255 && performance.now();
+    }, null, {polling: 1});
+    const ms = await handle.jsonValue();
+    await context.close();
+    return ms;
+}
+
+const browser = await launch();
+const page = [];
+const white = [];
+await pageSearchMs(browser); // warm-up
+for (let i = 0; i < runs; ++i) {
+    page.push(await pageSearchMs(browser));
+    white.push(await pageWhiteMs(browser));
+}
+await browser.close();
+const native = nativeSearchMs();
+
+const show = (ms) => `${ms.toFixed(1)} ms`;
+console.log(`1,000,000-line search, medians of ${runs}:`);
+console.log(`  page (click: search and canvas)  ${show(median(page))}`);
+console.log(`  native (GraveSearchOnWhite)      ${show(native)}`);
+console.log(`  ratio                            ${(median(page) / native).toFixed(2)} ` +
+            '(goal: at most 2)');
+console.log(`opening the file to a white drawing area: ${show(median(white))} ` +
+            `(from ${show(Math.min(...white))} to ${show(Math.max(...white))})`);
