@@ -6,7 +6,9 @@
 //
 //     node bench/page.mjs [NATIVE_BUILD_DIR] [RUNS]
 import {execFileSync} from 'node:child_process';
-import {join} from 'node:path';
+import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {dirname, join} from 'node:path';
 
 import {launch, openPage, pageUrl} from '../tests/web/browser.mjs';
 import {button3, clickOnImage, moveOnImage, scrollBar1} from '../tests/web/window.mjs';
@@ -20,11 +22,12 @@ const median = (values) => {
 };
 
 function nativeSearchMs() {
-    const output = execFileSync(join(nativeBuild, 'bench/grabsuche_bench'),
-                                ['--benchmark_filter=^GraveSearchOnWhite$',
-                                 `--benchmark_repetitions=${runs}`, '--benchmark_format=json'],
-                                {encoding: 'utf8'});
-    const json = JSON.parse(output.slice(output.indexOf('{'), output.lastIndexOf('}') + 1));
+    const out = join(mkdtempSync(join(tmpdir(), 'grabsuche-bench-')), 'native.json');
+    execFileSync(join(nativeBuild, 'bench/grabsuche_bench'),
+                 ['--benchmark_filter=^GraveSearchOnWhite', `--benchmark_out=${out}`,
+                  '--benchmark_out_format=json'], {stdio: 'ignore'});
+    const json = JSON.parse(readFileSync(out, 'utf8'));
+    rmSync(dirname(out), {recursive: true});
     const result = json.benchmarks.find((b) => b.aggregate_name === 'median');
     const perUnit = {ns: 1e-6, us: 1e-3, ms: 1, s: 1e3}[result.time_unit];
     return result.real_time * perUnit;
