@@ -50,9 +50,10 @@ fuzz: setup
 	cmake --preset fuzz -DFUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build build-fuzz --target fuzz -j $(JOBS)
 
-bench: setup build-tests
+bench: setup build-tests web node_modules/.package-lock.json
 	./build/bench/grabsuche_bench
 	./build/bench/grabsuche_paint_bench
+	node bench/page.mjs build
 
 install: setup build
 	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"

@@ -247,7 +247,7 @@ const grabsuchePage = (() => {
             held.pointerX = trackX(e);
             held.onPart = over(held.part, e);
             if (held.part === thumb) {
-                const { min, max } = range;
+                const {min, max} = range;
                 const position = min + Math.round(((held.pointerX - held.grab) * (max - min)) /
                                                   travel);
                 core._webSetPosition(handle, position);
