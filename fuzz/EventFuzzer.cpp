@@ -1,16 +1,18 @@
-// Feeds decoded sequences of window events to the drawing area's logic and routing, as the
-// window's layout table binds them, and checks after every event that the figure state keeps its
-// rules.
+// Feeds decoded sequences of window events to the real window TForm1, shown by a front end of
+// no window system, and checks after every event that the figure state keeps its rules, and
+// after every search that the bitmap, the pen and the damage are exactly those of the same walk
+// drawn with plain lines.
 #include "figure/FigureState.h"
-#include "figure/PointPlacing.h"
-#include "figure/SnapMarker.h"
-#include "platform/Form.h"
+#include "platform/Button.h"
+#include "platform/DrawingSurface.h"
+#include "platform/Edit.h"
 #include "platform/Image.h"
-#include "platform/Label.h"
+#include "platform/ScrollBar.h"
 #include "platform/Shape.h"
 #include "search/GraveWalk.h"
 #include "search/Pcg32.h"
-#include "window/Form1Layout.h"
+#include "support/HeadlessFrontEnd.h"
+#include "window/Main.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -18,11 +20,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace {
 
@@ -59,30 +59,21 @@ void fail(const char* what) {
     std::abort();
 }
 
-// The window's form built from its layout table, with the handlers bound as the window binds
-// them; windowed controls are the areas they cover. It is made once and reset to how the
-// window starts for every input: building a fresh 1409 x 817 surface would cost more than
-// most inputs.
+// The real window, made once, with a front end of no window system; its searches take their
+// seeds from a counter so that runs repeat. Every input starts it afresh: making a new window
+// for each would cost more than most inputs (its 1409 x 817 surface).
 class Session {
 public:
     Session() {
-        std::vector<PixelRect> windowed;
-        std::int32_t right = 0;
-        std::int32_t bottom = 0;
-        for (const ControlLayout& layout : Form1Controls) {
-            create(layout, windowed);
-            right = std::max(right, layout.left + layout.width);
-            bottom = std::max(bottom, layout.top + layout.height);
-        }
-        form.setClientSize(right, bottom); // just large enough for every control
-        form.setCoveredAreas(std::move(windowed));
-        image1 = static_cast<Image*>(form.findComponent("Image1"));
-        for (const ControlLayout& layout : Form1Controls) {
-            for (const Handler handler : layout.handlers) {
-                bind(handler, layout.name);
-            }
-        }
-        blank = std::make_unique<const DrawingSurface>(image1->canvas());
+        figureState = FigureState{};
+        form = std::make_unique<TForm1>(frontEnd, [this] { return lastSeed = ++seeds; });
+        form->setShownArea(form->controlsExtent());
+        form->takeInvalidArea();
+        blank = std::make_unique<const DrawingSurface>(form->Image1->canvas());
+        plain = std::make_unique<DrawingSurface>(*blank);
+        startPosition = form->ScrollBar1->Position();
+        startText = form->Edit1->Text();
+        form->ScrollBar1->setOnStateChange([this] { scrolled = true; });
     }
 
     void run(Input& in) {
@@ -91,96 +82,45 @@ public:
             step(in);
             check();
         }
-        untouchedFrom(static_cast<std::size_t>(state->PointCount()),
-                      static_cast<std::size_t>(state->LineCount()) + 1, FigureState::LineCapacity);
+        const DrawingSurface& canvas = form->Image1->canvas();
+        if (!behind && !samePixels(canvas, *plain, {0, 0, canvas.width(), canvas.height()})) {
+            fail("the searches painted other pixels than plain lines");
+        }
+        untouchedFrom(static_cast<std::size_t>(figureState.PointCount()),
+                      static_cast<std::size_t>(figureState.LineCount()) + 1,
+                      FigureState::LineCapacity);
+        // What the input allocated goes with it, or libFuzzer would run it again to look for
+        // a leak.
+        frontEnd.messages.clear();
+        frontEnd.messages.shrink_to_fit();
+        typed.reset();
     }
 
 private:
-    void create(const ControlLayout& layout, std::vector<PixelRect>& windowed) {
-        const auto show = [this, &layout](Control& control) {
-            control.setParent(&form);
-            control.setName(std::string(layout.name));
-            control.setBounds(layout.left, layout.top, layout.width, layout.height);
-        };
-        switch (layout.kind) {
-        case ControlClass::Image:
-            show(form.create<Image>());
-            break;
-        case ControlClass::Label: {
-            Label& label = form.create<Label>();
-            show(label);
-            label.setCaption(std::string(layout.text));
-            break;
-        }
-        case ControlClass::Button:
-        case ControlClass::ScrollBar:
-        case ControlClass::Edit:
-            windowed.push_back(
-                {layout.left, layout.top, layout.left + layout.width, layout.top + layout.height});
-            break;
-        }
-    }
-
-    // The stand-ins of TForm1's handlers: the same logic, but a search walks with the
-    // session's seeded source, so that runs repeat.
-    void bind(Handler handler, std::string_view controlName) {
-        Control* control = form.findComponent(controlName);
-        switch (handler) {
-        case Handler::None:
-            break;
-        case Handler::Image1MouseDown:
-            control->setOnMouseDown(
-                [this](Control*, MouseButton button, ShiftState, std::int32_t x, std::int32_t y) {
-                    placePoint(*state, image1->canvas(), button, x, y);
-                });
-            break;
-        case Handler::Image1MouseMove:
-            control->setOnMouseMove([this](Control*, ShiftState, std::int32_t x, std::int32_t y) {
-                trackSnapMarker(*state, form, *image1, markerPress, x, y);
-            });
-            break;
-        case Handler::Button3Click:
-            button3Click = [this] { walkGrave(*state, image1->canvas(), random); };
-            break;
-        case Handler::ScrollBar1Change:
-            scrollBar1Change = [this](std::int32_t position) { state->setStepCount(position); };
-            break;
-        }
-    }
-
-    // Back to the window as FormCreate leaves it: no marker, nothing holding the mouse, a white
-    // surface with the pen at the origin, a fresh figure state, and the walk's seed again.
-    void restart() {
-        if (Control* marker = form.findComponent("Fang_Shape")) {
-            form.destroyComponent(marker);
-        }
-        form.mouseRelease(MouseButton::Left);
-        image1->canvas() = *blank; // the same size, so the pixels are copied, not reallocated
-        form.takeInvalidArea();
-        *state = FigureState{};
-        state->reset();
-        random = Pcg32{1};
-        seenPoints = 0;
-        seenLines = 0;
-    }
-
     // A position in the client area: near a recorded vertex, anywhere on the drawing area,
-    // or anywhere at all.
+    // on a windowed control, or anywhere at all.
     void position(Input& in, std::int32_t& x, std::int32_t& y) {
-        switch (in.byte() % 3) {
+        const Image& image1 = *form->Image1;
+        switch (in.byte() % 4) {
         case 0: {
-            const std::int32_t count = state->PointCount();
+            const std::int32_t count = figureState.PointCount();
             const TPointRec v =
-                count == 0 ? TPointRec{}
-                           : state->Points()[static_cast<std::size_t>(in.uint16() % count)];
-            x = v.X + image1->Left() + static_cast<std::int8_t>(in.byte()) % 16;
-            y = v.Y + image1->Top() + static_cast<std::int8_t>(in.byte()) % 16;
+                count == 0 ? TPointRec{} : figureState.Points()[tableIndex(in.uint16() % count)];
+            x = v.X + image1.Left() + static_cast<std::int8_t>(in.byte()) % 16;
+            y = v.Y + image1.Top() + static_cast<std::int8_t>(in.byte()) % 16;
             break;
         }
         case 1:
-            x = image1->Left() + in.uint16() % image1->Width();
-            y = image1->Top() + in.uint16() % image1->Height();
+            x = image1.Left() + in.uint16() % image1.Width();
+            y = image1.Top() + in.uint16() % image1.Height();
             break;
+        case 2: {
+            const Control* windowed[] = {form->Button3, form->ScrollBar1, form->Edit1};
+            const Control& on = *windowed[in.byte() % 3];
+            x = on.Left() + in.byte() % on.Width();
+            y = on.Top() + in.byte() % on.Height();
+            break;
+        }
         default:
             x = in.int32();
             y = in.int32();
@@ -188,47 +128,146 @@ private:
         }
     }
 
+    // What a native control does with the mouse the form hands it, at its simplest: a button
+    // clicks when the left button is released on it, a scroll bar steps once for a press.
+    void worked(const WindowedControl* target, MouseButton button, bool press, Input& in) {
+        if (target == nullptr || button != MouseButton::Left) {
+            return;
+        }
+        if (target == form->Button3 && !press) {
+            search();
+        } else if (target == form->ScrollBar1 && press) {
+            form->ScrollBar1->scroll(in.byte() % 2 == 0 ? ScrollCode::LineUp
+                                                        : ScrollCode::LineDown);
+        }
+    }
+
+    // Back to how the window starts, as at process start: no marker, nothing holding the
+    // mouse, a white surface with the pen at the origin, the scroll bar and the edit box as
+    // they were made, a zeroed figure state reset by FormCreate, and the first seed again.
+    void restart() {
+        if (Control* marker = form->findComponent("Fang_Shape")) {
+            form->destroyComponent(marker);
+        }
+        form->mouseRelease(MouseButton::Left, 0, 0);
+        form->Image1->canvas() = *blank; // the same size: the bytes are copied, not reallocated
+        *plain = *blank;
+        form->ScrollBar1->setPosition(startPosition);
+        form->Edit1->setText(startText);
+        figureState = FigureState{};
+        form->FormCreate();
+        form->takeInvalidArea();
+        seeds = 0;
+        behind = false;
+        scrolled = false;
+        moved = false;
+        typed.reset();
+        seenPoints = 0;
+        seenLines = 0;
+    }
+
     void step(Input& in) {
         std::int32_t x = 0;
         std::int32_t y = 0;
         const auto button = static_cast<MouseButton>(in.byte() % 4);
-        switch (in.byte() % 6) {
+        switch (in.byte() % 8) {
         case 0:
             position(in, x, y);
-            form.mousePress(button, {}, x, y);
+            worked(form->mousePress(button, {}, x, y), button, true, in);
             break;
         case 1:
             position(in, x, y);
-            form.mouseMove({}, x, y);
+            form->mouseMove({}, x, y);
             break;
         case 2:
-            form.mouseRelease(button);
+            position(in, x, y);
+            worked(form->mouseRelease(button, x, y), button, false, in);
             break;
         case 3: // a double click: two presses and releases at one place
             position(in, x, y);
             for (int i = 0; i < 2; ++i) {
-                form.mousePress(button, {}, x, y);
-                form.mouseRelease(button);
+                worked(form->mousePress(button, {}, x, y), button, true, in);
+                worked(form->mouseRelease(button, x, y), button, false, in);
             }
             break;
-        case 4: { // the scroll bar, kept to short walks
-            const std::int32_t position = in.byte() % 64;
-            if (scrollBar1Change) {
-                scrollBar1Change(position);
-            }
-            break;
-        }
-        default:
-            if (button3Click) {
-                button3Click();
-            }
+        case 4: { // the scroll bar dragged: mostly to short walks, at times to a few thousand
+                  // lines, which blacken a small triangle so that the search skips pixels
+            const std::int32_t b = in.byte();
+            form->ScrollBar1->setPosition(b < 224 ? b % 64 : 1024 * (b - 223));
             break;
         }
-        form.takeInvalidArea();
+        case 5: // Enter on the focused button
+            search();
+            break;
+        case 6: // typed into the edit box, or a character sent to the window itself
+            if (in.byte() % 2 == 0) {
+                typed = std::string(1, static_cast<char>(in.byte()));
+                form->Edit1->setText(*typed);
+            } else {
+                form->keyPress(static_cast<char32_t>(in.int32()));
+            }
+            break;
+        default: // back to the left end by keys
+            form->ScrollBar1->scroll(ScrollCode::Top);
+            break;
+        }
+        follow(form->Image1->canvas().takeDamage());
+        form->takeInvalidArea();
+    }
+
+    // What is drawn outside searches is brought over to the plain copy before the next search;
+    // a pen that only moved moves there too.
+    void follow(const PixelRect& damage) {
+        const DrawingSurface& canvas = form->Image1->canvas();
+        behind = behind || !damage.isEmpty();
+        plain->moveTo(canvas.penX(), canvas.penY());
+    }
+
+    static bool samePixels(const DrawingSurface& a, const DrawingSurface& b, PixelRect area) {
+        const auto width = static_cast<std::size_t>(a.width());
+        for (std::int32_t y = std::max(area.top, 0); y < std::min(area.bottom, a.height()); ++y) {
+            const std::int32_t left = std::max(area.left, 0);
+            const std::int32_t right = std::min(area.right, a.width());
+            if (left >= right) {
+                return true;
+            }
+            const std::size_t at =
+                static_cast<std::size_t>(y) * width + static_cast<std::size_t>(left);
+            if (std::memcmp(a.pixels().data() + at, b.pixels().data() + at,
+                            static_cast<std::size_t>(right - left)) != 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Button3's real search, held against a replay of the same walk with plain lines on a copy
+    // of the surface as it was before the search. The pixels are compared where the plain lines
+    // drew; anything drawn elsewhere shows when the whole bitmaps are compared at the end.
+    void search() {
+        DrawingSurface& canvas = form->Image1->canvas();
+        follow(canvas.takeDamage());
+        if (behind) {
+            *plain = canvas; // the same size: the bytes are copied, nothing is allocated
+            behind = false;
+        }
+        form->Button3->click();
+        Pcg32 random(lastSeed);
+        walkGrave(figureState, *plain, random);
+        if (canvas.penX() != plain->penX() || canvas.penY() != plain->penY()) {
+            fail("the search left the pen elsewhere than plain lines");
+        }
+        const PixelRect damage = plain->takeDamage();
+        if (!(canvas.takeDamage() == damage)) {
+            fail("the search damaged another area than plain lines");
+        }
+        if (!samePixels(canvas, *plain, damage)) {
+            fail("the search painted other pixels than plain lines");
+        }
     }
 
     void check() {
-        const FigureState& s = *state;
+        const FigureState& s = figureState;
         if (s.PointCount() < seenPoints || s.LineCount() < seenLines) {
             fail("a count went down");
         }
@@ -241,7 +280,7 @@ private:
         if (s.PointCount() > 0 && s.PointCount() < s.LineCount() + 1) {
             fail("fewer vertices than lines + 1");
         }
-        const TLineRec& open = s.Lines()[static_cast<std::size_t>(s.LineCount())];
+        const TLineRec& open = s.Lines()[tableIndex(s.LineCount())];
         if (open.X2 != 0 || open.Y2 != 0) {
             fail("the open line has a second end");
         }
@@ -250,27 +289,38 @@ private:
         untouchedFrom(static_cast<std::size_t>(s.PointCount()),
                       static_cast<std::size_t>(s.LineCount()) + 1, 4);
         int markers = 0;
-        for (const Control* c : form.paintedControls()) {
+        for (const Control* c : form->paintedControls()) {
             markers += c->Name() == "Fang_Shape";
         }
         if (markers > 1) {
             fail("more than one marker");
         }
-        if (form.findComponent("Fang_Shape") != static_cast<const Control*>(s.SnapMarker())) {
+        if (form->findComponent("Fang_Shape") != static_cast<const Control*>(s.SnapMarker())) {
             fail("SnapMarker and the marker found by name differ");
+        }
+        if (scrolled) {
+            moved = true;
+            typed.reset(); // the change wrote the box anew
+            scrolled = false;
+        }
+        if (s.StepCount() != (moved ? form->ScrollBar1->Position() : 0)) {
+            fail("StepCount is not the scroll bar's last position");
+        }
+        if (form->Edit1->Text() != typed.value_or(std::to_string(s.StepCount() + 1))) {
+            fail("Edit1 shows neither what was typed nor the step count + 1");
         }
     }
 
     // Entries of Points from firstPoint on and of Lines from firstLine on, at most count of
     // each, must still hold their zero start values.
     void untouchedFrom(std::size_t firstPoint, std::size_t firstLine, std::size_t count) const {
-        const auto& points = state->Points();
+        const auto& points = figureState.Points();
         for (std::size_t i = firstPoint; i < points.size() && i < firstPoint + count; ++i) {
             if (!(points[i] == TPointRec{})) {
                 fail("a vertex entry past PointCount was written");
             }
         }
-        const auto& lines = state->Lines();
+        const auto& lines = figureState.Lines();
         for (std::size_t i = firstLine; i < lines.size() && i < firstLine + count; ++i) {
             if (!(lines[i] == TLineRec{})) {
                 fail("a line entry past the open line was written");
@@ -278,20 +328,23 @@ private:
         }
     }
 
-    Form form;
-    Image* image1 = nullptr;
-    std::function<void()> button3Click;
-    std::function<void(std::int32_t position)> scrollBar1Change;
-    std::unique_ptr<FigureState> state = std::make_unique<FigureState>();
-    MouseDownHandler markerPress = [this](Control*, MouseButton button, ShiftState, std::int32_t,
-                                          std::int32_t) {
-        pressSnapMarker(*state, image1->canvas(), *image1, button);
-    };
+    HeadlessFrontEnd frontEnd;
+    std::unique_ptr<TForm1> form;
     // The drawing surface as the window starts with it, to copy back for every input.
     std::unique_ptr<const DrawingSurface> blank;
-    Pcg32 random{1};
+    std::int32_t startPosition = 0;
+    std::string startText;
+    // The drawing area as plain lines draw it, copied from the real one before a search when
+    // something else has drawn since (behind).
+    std::unique_ptr<DrawingSurface> plain;
+    bool behind = false;
+    std::uint64_t seeds = 0;
+    std::uint64_t lastSeed = 0;
     std::int32_t seenPoints = 0;
     std::int32_t seenLines = 0;
+    bool scrolled = false;            // the scroll bar has moved since the last check
+    bool moved = false;               // the scroll bar has left its start position once
+    std::optional<std::string> typed; // in the edit box since the last change
 };
 
 } // namespace

@@ -4,7 +4,8 @@ import os
 import struct
 
 LEFT, RIGHT, MIDDLE = 0, 1, 2
-PRESS, MOVE, RELEASE, DOUBLE, SCROLL, SEARCH = range(6)
+PRESS, MOVE, RELEASE, DOUBLE, SCROLL, SEARCH, TYPE, TO_START = range(8)
+BUTTON3, SCROLLBAR1, EDIT1 = range(3)
 
 
 def on_area(x, y):
@@ -15,8 +16,12 @@ def near_vertex(index, dx, dy):
     return bytes([0]) + struct.pack(">H", index) + struct.pack(">bb", dx, dy)
 
 
+def on_windowed(control, dx, dy):
+    return bytes([2, control, dx, dy])
+
+
 def anywhere(x, y):
-    return bytes([2]) + struct.pack(">ii", x, y)
+    return bytes([3]) + struct.pack(">ii", x, y)
 
 
 def press(button, where):
@@ -27,20 +32,32 @@ def move(where):
     return bytes([0, MOVE]) + where
 
 
-def release(button):
-    return bytes([button, RELEASE])
+def release(button, where=None):
+    return bytes([button, RELEASE]) + (where if where is not None else anywhere(0, 0))
 
 
 def click(button, where):
-    return press(button, where) + release(button)
+    return press(button, where) + release(button, where)
 
 
 def scroll(steps):
     return bytes([0, SCROLL, steps])
 
 
+def scroll_far(thousands):
+    return bytes([0, SCROLL, 223 + thousands])
+
+
 def search():
     return bytes([0, SEARCH])
+
+
+def type_into_edit1(character):
+    return bytes([0, TYPE, 0, ord(character)])
+
+
+def key_to_window(code_point):
+    return bytes([0, TYPE, 1]) + struct.pack(">i", code_point)
 
 
 seeds = {
@@ -54,6 +71,15 @@ seeds = {
     + click(LEFT, on_area(5, 5)) + search(),
     "double-clicks": bytes([LEFT, DOUBLE]) + on_area(10, 10) + bytes([LEFT, DOUBLE])
     + on_area(11, 10) + move(near_vertex(1, 0, 0)) + bytes([LEFT, DOUBLE]) + near_vertex(1, 0, 0),
+    "windowed-controls": click(LEFT, on_area(300, 300)) + click(LEFT, on_area(400, 300))
+    + click(LEFT, on_area(350, 200)) + press(LEFT, on_windowed(SCROLLBAR1, 250, 8))
+    + press(RIGHT, on_area(20, 20)) + release(LEFT, on_area(20, 20)) + type_into_edit1("x")
+    + click(LEFT, on_windowed(BUTTON3, 100, 12)) + key_to_window(0xE4)
+    + press(RIGHT, on_area(350, 260)) + press(LEFT, on_windowed(BUTTON3, 5, 5))
+    + release(LEFT, on_windowed(BUTTON3, 5, 5)) + bytes([0, TO_START]),
+    "small-triangle-blackened": click(LEFT, on_area(600, 400)) + click(LEFT, on_area(700, 400))
+    + click(LEFT, on_area(650, 320)) + click(RIGHT, on_area(650, 380)) + scroll_far(3) + search()
+    + search() + scroll(20) + search() + scroll_far(1) + search(),
     "full-table": b"".join(click(LEFT, on_area(i % 1409, (i * 7) % 817)) for i in range(1002))
     + move(near_vertex(3, 0, 0)) + click(LEFT, near_vertex(3, 0, 0))
     + click(RIGHT, near_vertex(3, 0, 0)) + click(RIGHT, on_area(1, 1)) + search(),
