@@ -164,6 +164,20 @@ describe('the keyboard', () => {
         });
     }
 
+    test('keys the focused control leaves do not scroll the page', async () => {
+        const page = await openPage(browser, {viewport: {width: 640, height: 480}});
+        for (const [control, keys] of [[button3, ['ArrowDown', 'PageDown', 'End', 'ArrowRight']],
+                                       [edit1, ['ArrowDown', 'PageDown', 'End']]]) {
+            await control(page).focus();
+            for (const key of keys) {
+                await page.keyboard.press(key);
+            }
+        }
+        assert.deepEqual(await page.evaluate(() => [scrollX, scrollY]), [0, 0]);
+        assert.equal(await edit1(page).inputValue(), '1');
+        await page.context().close();
+    });
+
     test('a character that reaches the page itself shows in a message box', async () => {
         const page = await openPage(browser);
         const messages = [];

@@ -427,11 +427,20 @@ const grabsuchePage = (() => {
                 e.preventDefault();
             }
         }, options);
+        // Keys a focused control leaves do not scroll the page either; the text box keeps its
+        // arrows, Home and End for the caret.
+        const scrolling = ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'PageUp',
+                           'PageDown', 'Home', 'End'];
+        const caret = ['ArrowLeft', 'ArrowRight', 'Home', 'End'];
         document.addEventListener('keydown', (e) => {
             const key = typedCharacter(e);
-            if (key !== undefined && !e.target.closest('.windowed')) {
+            const control = e.target.closest('.windowed');
+            if (control === null && key !== undefined) {
                 e.preventDefault();
                 core._webKeyPress(key);
+            } else if (control !== null && scrolling.includes(e.key) &&
+                       !(control.classList.contains('edit') && caret.includes(e.key))) {
+                e.preventDefault();
             }
         });
     }
