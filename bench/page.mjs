@@ -6,9 +6,10 @@
 //
 //     node bench/page.mjs [NATIVE_BUILD_DIR] [RUNS]
 import {execFileSync} from 'node:child_process';
-import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
+import {pathToFileURL} from 'node:url';
 
 import {launch, openPage, pageUrl} from '../tests/web/browser.mjs';
 import {button3, clickOnImage, moveOnImage, scrollBar1} from '../tests/web/window.mjs';
@@ -53,11 +54,19 @@ async function pageSearchMs(browser) {
     return ms;
 }
 
+// A page that does nothing but paint a canvas of the drawing area's size white: what opening
+// any page to a white canvas costs here.
+const emptyPage = join(mkdtempSync(join(tmpdir(), 'grabsuche-bench-')), 'white.html');
+writeFileSync(emptyPage, '<!DOCTYPE html><canvas width="1409" height="817"></canvas><script>' +
+              'const c = document.querySelector("canvas").getContext("2d");' +
+              'c.fillStyle = "#fff"; c.fillRect(0, 0, 1409, 817);</script>');
+const emptyUrl = pathToFileURL(emptyPage).href;
+
 // From the start of the navigation to the first look that finds the canvas white.
-async function pageWhiteMs(browser) {
+async function whiteMs(browser, url) {
     const context = await browser.newContext();
     const page = await context.newPage();
-    await page.goto(pageUrl, {waitUntil: 'commit'});
+    await page.goto(url, {waitUntil: 'commit'});
     const handle = await page.waitForFunction(() => {
         const canvas = document.querySelector('canvas');
         if (canvas === null || canvas.width === 0) {
@@ -75,12 +84,16 @@ async function pageWhiteMs(browser) {
 const browser = await launch();
 const page = [];
 const white = [];
+const emptyWhite = [];
 await pageSearchMs(browser); // warm-up
+await whiteMs(browser, pageUrl);
 for (let i = 0; i < runs; ++i) {
     page.push(await pageSearchMs(browser));
-    white.push(await pageWhiteMs(browser));
+    white.push(await whiteMs(browser, pageUrl));
+    emptyWhite.push(await whiteMs(browser, emptyUrl));
 }
 await browser.close();
+rmSync(dirname(emptyPage), {recursive: true});
 const native = nativeSearchMs();
 
 const show = (ms) => `${ms.toFixed(1)} ms`;
@@ -89,5 +102,7 @@ console.log(`  page (click: search and canvas)  ${show(median(page))}`);
 console.log(`  native (GraveSearchOnWhite)      ${show(native)}`);
 console.log(`  ratio                            ${(median(page) / native).toFixed(2)} ` +
             '(goal: at most 2)');
-console.log(`opening the file to a white drawing area: ${show(median(white))} ` +
-            `(from ${show(Math.min(...white))} to ${show(Math.max(...white))})`);
+console.log(`opening the file to a white drawing area, medians of ${runs}:`);
+console.log(`  grabsuche.html                   ${show(median(white))} ` +
+            `(${show(Math.min(...white))} to ${show(Math.max(...white))})`);
+console.log(`  a page with a white canvas only  ${show(median(emptyWhite))}`);
