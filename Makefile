@@ -2,10 +2,15 @@
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: setup build build-tests build-asan build-fuzz web run test bench fuzz install package screenshot format clean
+.PHONY: setup setup-run build build-tests build-asan build-fuzz build-wasm run test quick bench fuzz \
+	install package screenshot format format-check web clean
 
+# What building, running and packaging the program need, and with setup the test tools too.
 setup:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh test
+
+setup-run:
+	@scripts/install-deps.sh run
 
 # The program alone, which needs none of the test tools.
 build:
@@ -25,8 +30,13 @@ build-fuzz:
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 
+# The plain core's unit tests for wasm32, with Debian's emscripten.
+build-wasm:
+	cmake --preset wasm
+	cmake --build --preset wasm -j $(JOBS)
+
 # The program as one self-contained web page, build-web/grabsuche.html, with Debian's
-# emscripten (CMakePresets.json points it at Debian's Node.js modules, where its acorn is).
+# emscripten.
 web: setup
 	cmake --preset web
 	cmake --build --preset web -j $(JOBS)
@@ -35,14 +45,23 @@ web: setup
 node_modules/.package-lock.json: package.json package-lock.json
 	npm ci --no-audit --no-fund
 
-run: setup build
+run: setup-run build
 	./build/grabsuche
 
-test: setup build-tests build-asan build-fuzz web node_modules/.package-lock.json
+test: setup format-check build-tests build-asan build-fuzz build-wasm web \
+	node_modules/.package-lock.json
 	ctest --preset default -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 	ctest --preset fuzz
+	ctest --preset wasm -j $(JOBS)
 	node --test tests/web/
+
+# The unit tests of platform (without the Qt adapter), figure and search, natively and
+# without Qt: seconds once built.
+quick: setup
+	cmake --preset quick
+	cmake --build --preset quick -j $(JOBS)
+	ctest --preset quick -j $(JOBS)
 
 # A longer fuzzing run than the one in make test; FUZZ_SECONDS sets how long.
 FUZZ_SECONDS ?= 1800
@@ -55,10 +74,10 @@ bench: setup build-tests web node_modules/.package-lock.json
 	./build/bench/grabsuche_paint_bench
 	node bench/page.mjs build
 
-install: setup build
+install: setup-run build
 	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
 
-package: setup build
+package: setup-run build
 	cpack --config build/CPackConfig.cmake -B build
 
 # Remakes docs/screenshot.png, the README's picture of the window after a search.
@@ -68,5 +87,8 @@ screenshot: setup build
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
 
+format-check:
+	clang-format --dry-run --Werror $$(git ls-files '*.h' '*.cpp')
+
 clean:
-	rm -rf build build-asan build-fuzz build-web
+	rm -rf build build-asan build-fuzz build-wasm build-quick build-web
