@@ -65,6 +65,13 @@ describe('the window', () => {
         const page = await openPage(browser);
         assert.equal(await page.title(), 'Form1');
         assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+        // The icon, inlined, is a picture the browser can show.
+        assert.deepEqual(await page.evaluate(async () => {
+            const icon = new Image();
+            icon.src = document.querySelector('link[rel=icon]').href;
+            await icon.decode();
+            return [icon.src.slice(0, 19), icon.naturalWidth, icon.naturalHeight];
+        }), ['data:image/svg+xml,', 256, 256]);
         const boxOf = async (locator) => {
             const {x, y, width, height} = await locator.boundingBox();
             return [x, y, width, height];
