@@ -87,8 +87,8 @@ TEST_F(Controls, PaintedControlsStandAsLaidOutAndLabelsHoldTheirText) {
     EXPECT_EQ(image->boundsRect(), (PixelRect{0, 72, 1409, 889}));
 
     const QFontMetrics metrics(window.font());
-    std::vector<QRect> taken = {button3.geometry(), scrollBar1.geometry(),
-                                edit1.geometry(), QRect(0, 72, 1409, 817)};
+    std::vector<QRect> taken = {button3.geometry(), scrollBar1.geometry(), edit1.geometry(),
+                                QRect(0, 72, 1409, 817)};
     for (const auto& l : labels) {
         const auto* label = dynamic_cast<const Label*>(form.findComponent(l.name));
         ASSERT_NE(label, nullptr) << l.name;
@@ -121,8 +121,7 @@ TEST_F(Controls, CreatingTheWindowGaveTheDrawingAreaAWhiteSurfaceAndResetTheFigu
 
 TEST_F(Controls, TabGoesRoundButton3ScrollBar1Edit1FromButton3) {
     EXPECT_EQ(QApplication::focusWidget(), &button3);
-    const std::vector<QWidget*> forward = {&scrollBar1, &edit1, &button3,
-                                           &scrollBar1};
+    const std::vector<QWidget*> forward = {&scrollBar1, &edit1, &button3, &scrollBar1};
     for (QWidget* expected : forward) {
         QTest::keyClick(handle(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();

@@ -1,6 +1,5 @@
-#include "platform/qt/QtScrollBar.h"
-
 #include "WindowTest.h"
+#include "platform/qt/QtScrollBar.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

@@ -14,8 +14,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
-#include <memory>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <random>
 #include <sstream>

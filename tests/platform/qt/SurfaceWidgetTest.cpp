@@ -18,8 +18,8 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
-#include <memory>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
