@@ -26,7 +26,6 @@ const grabsuchePage = (() => {
         element.style.top = `${top}px`;
         element.style.width = `${width}px`;
         element.style.height = `${height}px`;
-        element.dataset.handle = handle;
         elements.set(handle, element);
         client.appendChild(element);
         return element;
@@ -122,7 +121,7 @@ const grabsuchePage = (() => {
         const edit = windowed(document.createElement('input'), handle, left, top, width, height,
                               tabOrder, name);
         edit.type = 'text';
-        edit.className += ' edit';
+        edit.classList.add('edit');
         edit.value = text;
         edit.spellcheck = false;
         edit.addEventListener('input', () => core.ccall('webSetText', null, ['number', 'string'],
@@ -181,10 +180,10 @@ const grabsuchePage = (() => {
         const arrowWidth = height;
         const thumbWidth = height;
         const travel = width - 2 * arrowWidth - thumbWidth;
-        let range = {min: 0, max: 1, position: 0};
+        let range = {min: 0, max: 1};
         let thumbLeft = 0; // in the track
         bar.show = (min, max, position) => {
-            range = {min, max, position};
+            range = {min, max};
             thumbLeft = Math.round(((position - min) * travel) / Math.max(1, max - min));
             thumb.style.left = `${thumbLeft}px`;
             bar.setAttribute('aria-valuemin', min);
