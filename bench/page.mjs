@@ -29,9 +29,11 @@ function nativeSearchMs() {
                   '--benchmark_out_format=json'], {stdio: 'ignore'});
     const json = JSON.parse(readFileSync(out, 'utf8'));
     rmSync(dirname(out), {recursive: true});
-    const result = json.benchmarks.find((b) => b.aggregate_name === 'median');
-    const perUnit = {ns: 1e-6, us: 1e-3, ms: 1, s: 1e3}[result.time_unit];
-    return result.real_time * perUnit;
+    const ms = (aggregate) => {
+        const result = json.benchmarks.find((b) => b.aggregate_name === aggregate);
+        return result.real_time * {ns: 1e-6, us: 1e-3, ms: 1, s: 1e3}[result.time_unit];
+    };
+    return {median: ms('median'), min: ms('min')};
 }
 
 // The benchmark's figure, set with the mouse; the bar moved to its end with End; then one
@@ -97,11 +99,12 @@ rmSync(dirname(emptyPage), {recursive: true});
 const native = nativeSearchMs();
 
 const show = (ms) => `${ms.toFixed(1)} ms`;
-console.log(`1,000,000-line search, medians of ${runs}:`);
-console.log(`  page (click: search and canvas)  ${show(median(page))}`);
-console.log(`  native (GraveSearchOnWhite)      ${show(native)}`);
-console.log(`  ratio                            ${(median(page) / native).toFixed(2)} ` +
-            '(goal: at most 2)');
+// The medians, and the fastest runs, which a busy machine disturbs least.
+console.log(`1,000,000-line search (${runs} pages; native: 5 repetitions), median and fastest:`);
+console.log(`  page (click: search and canvas)  ${show(median(page))}  ${show(Math.min(...page))}`);
+console.log(`  native (GraveSearchOnWhite)      ${show(native.median)}  ${show(native.min)}`);
+console.log(`  ratio                            ${(median(page) / native.median).toFixed(2)}      ` +
+            `${(Math.min(...page) / native.min).toFixed(2)} (goal: at most 2)`);
 console.log(`opening the file to a white drawing area, medians of ${runs}:`);
 console.log(`  grabsuche.html                   ${show(median(white))} ` +
             `(${show(Math.min(...white))} to ${show(Math.max(...white))})`);
