@@ -30,7 +30,7 @@ build-fuzz:
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 
-# The plain core's unit tests for wasm32, with Debian's emscripten.
+# The plain core's unit tests (those of make quick) for wasm32, with Debian's emscripten.
 build-wasm:
 	cmake --preset wasm
 	cmake --build --preset wasm -j $(JOBS)
@@ -56,8 +56,8 @@ test: setup format-check build-tests build-asan build-fuzz build-wasm web \
 	ctest --preset wasm -j $(JOBS)
 	node --test tests/web/
 
-# The unit tests of platform (without the Qt adapter), figure and search, natively and
-# without Qt: seconds once built.
+# The unit tests of platform (without the Qt adapter), figure, search and TForm1, natively
+# and without Qt: seconds once built.
 quick: setup
 	cmake --preset quick
 	cmake --build --preset quick -j $(JOBS)
