@@ -1,9 +1,11 @@
 // The program in a browser: the window TForm1 shown by the page, and the functions through
 // which the page (page.js) hands it the user's input.
 
+#include "platform/Image.h"
 #include "platform/Mouse.h"
 #include "platform/ScrollBar.h"
 #include "platform/web/PageWindow.h"
+#include "platform/web/SearchWarmUp.h"
 #include "platform/web/WebFrontEnd.h"
 #include "window/Main.h"
 
@@ -73,6 +75,11 @@ EMSCRIPTEN_KEEPALIVE void webScroll(int handle, int code) {
 
 EMSCRIPTEN_KEEPALIVE void webSetPosition(int handle, int position) {
     page->setScrollPosition(handle, position);
+}
+
+// Called by the page once it is shown and idle.
+EMSCRIPTEN_KEEPALIVE void webWarmUp() {
+    warmUpSearch(Form1->Image1->Width(), Form1->Image1->Height());
 }
 
 EMSCRIPTEN_KEEPALIVE void webSetText(int handle, const char* text) {

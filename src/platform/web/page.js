@@ -288,6 +288,9 @@ const grabsuchePage = (() => {
         core = module;
         elements.get(focusHandle).focus();
         listen();
+        // Once the window shows: the search's first run, which the browser does not
+        // optimise yet, on a scratch bitmap (SearchWarmUp.h).
+        (window.requestIdleCallback ?? setTimeout)(() => core._webWarmUp());
     }
 
     // ---- Input -------------------------------------------------------------------------------
