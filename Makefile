@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
 .PHONY: setup setup-run build build-tests build-asan build-fuzz build-wasm run test quick bench fuzz \
-	install package screenshot format format-check clean
+	install package screenshot format format-check web clean
 
 # What building, running and packaging the program need, and with setup the test tools too.
 setup:
@@ -35,14 +35,26 @@ build-wasm:
 	cmake --preset wasm
 	cmake --build --preset wasm -j $(JOBS)
 
+# The program as one self-contained web page, build-web/grabsuche.html, with Debian's
+# emscripten.
+web: setup
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+
+# The browser tests' Node.js packages, as package-lock.json pins them.
+node_modules/.package-lock.json: package.json package-lock.json
+	npm ci --no-audit --no-fund
+
 run: setup-run build
 	./build/grabsuche
 
-test: setup format-check build-tests build-asan build-fuzz build-wasm
+test: setup format-check build-tests build-asan build-fuzz build-wasm web \
+	node_modules/.package-lock.json
 	ctest --preset default -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 	ctest --preset fuzz
 	ctest --preset wasm -j $(JOBS)
+	node --test tests/web/
 
 # The unit tests of platform (without the Qt adapter), figure, search and TForm1, natively
 # and without Qt: seconds once built.
@@ -57,9 +69,10 @@ fuzz: setup
 	cmake --preset fuzz -DFUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build build-fuzz --target fuzz -j $(JOBS)
 
-bench: setup build-tests
+bench: setup build-tests web node_modules/.package-lock.json
 	./build/bench/grabsuche_bench
 	./build/bench/grabsuche_paint_bench
+	node bench/page.mjs build
 
 install: setup-run build
 	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
@@ -78,4 +91,4 @@ format-check:
 	clang-format --dry-run --Werror $$(git ls-files '*.h' '*.cpp')
 
 clean:
-	rm -rf build build-asan build-fuzz build-wasm build-quick
+	rm -rf build build-asan build-fuzz build-wasm build-quick build-web

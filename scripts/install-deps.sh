@@ -40,6 +40,13 @@ test_packages=(
     orca                    # the Orca test: what the real screen reader says of the window
 )
 
+# The browser build's tests: Chromium, which Playwright drives from Node.js (its npm packages
+# come with npm ci); npm from Debian unless the machine has one already.
+test_packages+=(chromium)
+if ! command -v npm >/dev/null; then
+    test_packages+=(npm)
+fi
+
 case "${1:-}" in
     run) packages=("${run_packages[@]}") ;;
     test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
