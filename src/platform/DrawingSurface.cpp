@@ -2,21 +2,16 @@
 
 #include "platform/LineClipping.h"
 #include "platform/LinePainting.h"
+#include "platform/WideInteger.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
 
-namespace {
-
-using Wide = __int128;
-
-} // namespace
-
 DrawingSurface::DrawingSurface(std::int32_t width, std::int32_t height)
     : surfaceWidth(width), surfaceHeight(height),
       bitmap(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), White),
-      fastLength(bitmap.size() <= (std::size_t{1} << 32) ? FastLineLength : 0) {
+      fastLength(std::uint64_t{bitmap.size()} <= (std::uint64_t{1} << 32) ? FastLineLength : 0) {
     assert(width > 0 && height > 0);
 }
 
@@ -55,11 +50,14 @@ void DrawingSurface::drawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1,
         return;
     }
     const bool xMajor = adx >= ady;
+    // Memory steps and offsets of pixels inside the bitmap fit ptrdiff_t, as its size does.
+    const std::ptrdiff_t stepX = dx < 0 ? -1 : 1;
+    const std::ptrdiff_t stepY = dy < 0 ? -std::ptrdiff_t{surfaceWidth} : surfaceWidth;
     LineSpan span{.xMajor = xMajor,
                   .length = xMajor ? adx : ady,
                   .rise = xMajor ? ady : adx,
-                  .majorStep = xMajor ? sx : sy * surfaceWidth,
-                  .minorStep = xMajor ? sy * surfaceWidth : sx};
+                  .majorStep = xMajor ? stepX : stepY,
+                  .minorStep = xMajor ? stepY : stepX};
 
     if (contains(x0, y0) && contains(x1, y1)) {
         // Every pixel lies between the endpoints, so inside as well.
@@ -72,7 +70,7 @@ void DrawingSurface::drawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1,
     }
     const std::int64_t xFirst = x0 + sx * (xMajor ? span.first : span.minorFirst);
     const std::int64_t yFirst = y0 + sy * (xMajor ? span.minorFirst : span.first);
-    span.firstOffset = yFirst * surfaceWidth + xFirst;
+    span.firstOffset = static_cast<std::ptrdiff_t>(yFirst * surfaceWidth + xFirst);
     blank = false;
 
     if (knownFirst > knownLast) {
@@ -106,8 +104,9 @@ void DrawingSurface::paintPart(const LineSpan& line, std::int64_t first, std::in
         part.last = last;
         part.minorFirst = minorAt(first);
         part.minorLast = minorAt(last);
-        part.firstOffset = line.firstOffset + (first - line.first) * line.majorStep +
-                           (part.minorFirst - line.minorFirst) * line.minorStep;
+        part.firstOffset =
+            static_cast<std::ptrdiff_t>(line.firstOffset + (first - line.first) * line.majorStep +
+                                        (part.minorFirst - line.minorFirst) * line.minorStep);
     }
     if (part.length <= fastLength) {
         paintFast(bitmap.data(), part);

@@ -1,10 +1,10 @@
 #include "platform/LineClipping.h"
 
+#include "platform/WideInteger.h"
+
 #include <algorithm>
 
 namespace {
-
-using Wide = __int128;
 
 // Smallest integer not below n / d, for d > 0.
 Wide ceilDiv(Wide n, Wide d) {

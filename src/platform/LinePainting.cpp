@@ -1,14 +1,13 @@
 #include "platform/LinePainting.h"
 
 #include "platform/PixelValues.h"
+#include "platform/WideInteger.h"
 
 #include <array>
 #include <cassert>
 #include <cstring>
 
 namespace {
-
-using Wide = __int128;
 
 // 1 in 32.32 fixed point.
 constexpr std::int64_t One = std::int64_t{1} << 32;
@@ -58,7 +57,9 @@ void walkInBlocks(std::uint64_t walk, std::uint64_t walkStep, std::int64_t count
         return;
     }
     const auto paintBlock = [walkStep, &paint](std::int64_t from, std::uint64_t at) {
+#if defined(__GNUC__)
 #pragma GCC unroll 8
+#endif
         for (std::int64_t n = 0; n < Block; ++n) {
             paint(from + n, at);
             at += walkStep;
@@ -132,7 +133,7 @@ template <int Dir> void paintXMajorPixels(std::uint8_t* pixels, const LineSpan& 
 // pixel, and a row further adds one row of memory and 2 g.
 template <int Dir>
 std::uint64_t packedRowStart(const LineSpan& span, std::int64_t g, std::int64_t row) {
-    const std::ptrdiff_t rowOrigin =
+    const std::int64_t rowOrigin =
         span.firstOffset - Dir * span.first + (row - span.minorFirst) * span.minorStep;
     const std::int64_t scaled = (2 * row - 1) * g;
     const std::int64_t walk = Dir > 0 ? scaled + (One - 1) : -scaled;
@@ -175,8 +176,9 @@ void paintRows(std::uint8_t* pixels, const LineSpan& span, std::int64_t g) {
     };
 
     const std::ptrdiff_t rowStep = span.minorStep;
-    const std::ptrdiff_t lastOffset = span.firstOffset + Dir * (span.last - span.first) +
-                                      (span.minorLast - span.minorFirst) * rowStep;
+    const auto lastOffset =
+        static_cast<std::ptrdiff_t>(span.firstOffset + Dir * (span.last - span.first) +
+                                    (span.minorLast - span.minorFirst) * rowStep);
     const std::uint64_t packedStep =
         (static_cast<std::uint64_t>(rowStep) << 32) + static_cast<std::uint64_t>(Dir * 2 * g);
     std::uint64_t packed = packedRowStart<Dir>(span, g, span.minorFirst + 1);
@@ -199,8 +201,9 @@ void paintRows(std::uint8_t* pixels, const LineSpan& span, std::int64_t g) {
 
 template <int Dir> void paintXMajor(std::uint8_t* pixels, const LineSpan& span) {
     if (span.minorFirst == span.minorLast) {
-        paintRunBetween<Dir>(pixels, span.firstOffset,
-                             span.firstOffset + Dir * (span.last + 1 - span.first));
+        paintRunBetween<Dir>(
+            pixels, span.firstOffset,
+            static_cast<std::ptrdiff_t>(span.firstOffset + Dir * (span.last + 1 - span.first)));
         return;
     }
     if (span.length < 2 * span.rise) {
