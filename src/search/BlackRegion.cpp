@@ -98,9 +98,11 @@ BlackRegion::BlackRegion(const DrawingSurface& drawing, const std::array<TPointR
 }
 
 void BlackRegion::refresh() {
+    const std::size_t heldHoles = holes.size();
     std::erase_if(holes, [this](const Pixel& hole) {
         return surface.pixel(hole.x, hole.y) == DrawingSurface::Black;
     });
+    const int heldLevel = level;
     std::vector<Pixel> whites;
     while (canGrow()) {
         whites.clear();
@@ -116,28 +118,116 @@ void BlackRegion::refresh() {
         }
         lastKnown = false;
     }
-    holesLow = {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()};
-    holesHigh = {std::numeric_limits<std::int32_t>::min(),
-                 std::numeric_limits<std::int32_t>::min()};
-    for (const Pixel& hole : holes) {
-        holesLow = {std::min(holesLow.x, hole.x), std::min(holesLow.y, hole.y)};
-        holesHigh = {std::max(holesHigh.x, hole.x), std::max(holesHigh.y, hole.y)};
+    if (level != heldLevel) {
+        squareRows.resize(static_cast<std::size_t>(surface.height()));
+        for (std::int32_t y = 0; y < surface.height(); ++y) {
+            squareRows[static_cast<std::size_t>(y)] = rowAt(squareLimits, 2, y);
+        }
+    }
+    if (level != heldLevel || holes.size() != heldHoles) {
+        indexHoles();
     }
 }
 
-BlackRegion::Row BlackRegion::rowAt(const Offsets& offsets, std::int64_t y) const {
-    Row row{0, surface.width() - 1};
+// The x of row y with scale (a x + b y) <= limits on every edge, within the surface.
+BlackRegion::Row BlackRegion::rowAt(const Offsets& limits, std::int64_t scale,
+                                    std::int64_t y) const {
+    std::int64_t left = 0;
+    std::int64_t right = surface.width() - 1;
     for (std::size_t e = 0; e < 3; ++e) {
-        const std::int64_t room = offsets[e] - edges[e].b * y;
-        if (edges[e].a > 0) {
-            row.right = std::min(row.right, floorDiv(room, edges[e].a));
-        } else if (edges[e].a < 0) {
-            row.left = std::max(row.left, ceilDiv(-room, -edges[e].a));
+        const std::int64_t room = limits[e] - scale * edges[e].b * y;
+        const std::int64_t a = scale * edges[e].a;
+        if (a > 0) {
+            right = std::min(right, floorDiv(room, a));
+        } else if (a < 0) {
+            left = std::max(left, ceilDiv(-room, -a));
         } else if (room < 0) {
             return {0, -1};
         }
     }
-    return row;
+    if (left > right) {
+        return {0, -1};
+    }
+    return {static_cast<std::int32_t>(left), static_cast<std::int32_t>(right)};
+}
+
+void BlackRegion::indexHoles() {
+    cellColumns = ((surface.width() - 1) >> CellShift) + 1;
+    cellRows = ((surface.height() - 1) >> CellShift) + 1;
+    const auto stride = static_cast<std::size_t>(cellColumns) + 1;
+    holeSums.assign(stride * (static_cast<std::size_t>(cellRows) + 1), 0);
+    for (const Pixel& hole : holes) {
+        ++holeSums[(static_cast<std::size_t>(hole.y >> CellShift) + 1) * stride +
+                   static_cast<std::size_t>(hole.x >> CellShift) + 1];
+    }
+    for (std::size_t row = 1; row <= static_cast<std::size_t>(cellRows); ++row) {
+        for (std::size_t column = 1; column < stride; ++column) {
+            holeSums[row * stride + column] += holeSums[row * stride + column - 1] +
+                                               holeSums[(row - 1) * stride + column] -
+                                               holeSums[(row - 1) * stride + column - 1];
+        }
+    }
+}
+
+bool BlackRegion::noHoleInCells(std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                                std::int32_t y1) const {
+    // Holes lie on the surface: a box clamped to it holds the same ones.
+    const auto cell = [](std::int32_t v, std::int32_t limit) {
+        return static_cast<std::size_t>(std::clamp(v, 0, limit - 1) >> CellShift);
+    };
+    const std::size_t cellLeft = cell(std::min(x0, x1), surface.width());
+    const std::size_t cellRight = cell(std::max(x0, x1), surface.width()) + 1;
+    const std::size_t cellTop = cell(std::min(y0, y1), surface.height());
+    const std::size_t cellBottom = cell(std::max(y0, y1), surface.height()) + 1;
+    const auto stride = static_cast<std::size_t>(cellColumns) + 1;
+    return holeSums[cellBottom * stride + cellRight] - holeSums[cellTop * stride + cellRight] -
+               holeSums[cellBottom * stride + cellLeft] + holeSums[cellTop * stride + cellLeft] ==
+           0;
+}
+
+BlackRegion::Part BlackRegion::nearHoles(std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                                         std::int32_t y1) const {
+    const std::int64_t dx = std::int64_t{x1} - x0;
+    const std::int64_t dy = std::int64_t{y1} - y0;
+    const bool xMajor = magnitude(dx) >= magnitude(dy);
+    const std::int64_t length = xMajor ? magnitude(dx) : magnitude(dy);
+    const std::int64_t rise = xMajor ? magnitude(dy) : magnitude(dx);
+    const std::int64_t sx = dx < 0 ? -1 : 1;
+    const std::int64_t sy = dy < 0 ? -1 : 1;
+    const auto pixelAt = [&](std::int64_t i) {
+        const std::int64_t q = (2 * i * rise + length) / (2 * length);
+        return Pixel{static_cast<std::int32_t>(x0 + sx * (xMajor ? i : q)),
+                     static_cast<std::int32_t>(y0 + sy * (xMajor ? q : i))};
+    };
+    // Pixels a .. b of a line lie in the box of pixels a and b. Halve the parts whose box holds
+    // a hole, down to short ones, and keep the span of those.
+    Part near{length, -1};
+    struct Range {
+        std::int64_t from;
+        std::int64_t to;
+    };
+    std::array<Range, 64> pending{};
+    std::size_t count = 0;
+    if (length > 0) {
+        pending[count++] = {0, length - 1};
+    }
+    while (count > 0) {
+        const Range range = pending[--count];
+        const Pixel from = pixelAt(range.from);
+        const Pixel to = pixelAt(range.to);
+        if (noHoleInCells(from.x, from.y, to.x, to.y)) {
+            continue;
+        }
+        if (range.to - range.from < ShortestSplit) {
+            near.first = std::min(near.first, range.from);
+            near.last = std::max(near.last, range.to);
+            continue;
+        }
+        const std::int64_t middle = range.from + (range.to - range.from) / 2;
+        pending[count++] = {middle + 1, range.to};
+        pending[count++] = {range.from, middle};
+    }
+    return near;
 }
 
 bool BlackRegion::collectWhites(const Offsets* inner, const Offsets& outer,
@@ -162,8 +252,8 @@ bool BlackRegion::collectWhites(const Offsets* inner, const Offsets& outer,
         return true;
     };
     for (std::int64_t y = top; y <= bottom; ++y) {
-        const Row out = rowAt(outer, y);
-        const Row in = inner != nullptr ? rowAt(*inner, y) : Row{0, -1};
+        const Row out = rowAt(outer, 1, y);
+        const Row in = inner != nullptr ? rowAt(*inner, 1, y) : Row{0, -1};
         const bool whole = in.left > in.right;
         if (!scan(y, out.left, whole ? out.right : std::min(out.right, in.left - 1)) ||
             (!whole && !scan(y, std::max(out.left, in.right + 1), out.right))) {
@@ -199,9 +289,12 @@ BlackRegion::Part BlackRegion::partlyKnown(std::int32_t x0, std::int32_t y0, std
     if (part.first > part.last) {
         return {};
     }
-    // A line's pixels lie within the box of its ends.
-    if (std::max(x0, x1) >= holesLow.x && std::min(x0, x1) <= holesHigh.x &&
-        std::max(y0, y1) >= holesLow.y && std::min(y0, y1) <= holesHigh.y) {
+    // A line's pixels lie within the box of its ends. Where holes lie there, a few are
+    // looked at one by one; more make the line paint all its pixels.
+    if (!noHoleWithin(x0, y0, x1, y1)) {
+        if (holes.size() > ExactHoleChecks) {
+            return {};
+        }
         for (const Pixel& hole : holes) {
             if (lineCrosses(hole, x0, y0, x1, y1, part)) {
                 return {};

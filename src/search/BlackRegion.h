@@ -52,13 +52,31 @@ public:
         return partlyKnown(x0, y0, x1, y1, from, to);
     }
 
+    // Whether the pixel-sized square around (x, y) lies inside the region: then every pixel of
+    // a line between two such points lies inside, as the region is convex.
+    bool holds(std::int32_t x, std::int32_t y) const {
+        if (static_cast<std::uint32_t>(y) >= squareRows.size()) {
+            return false;
+        }
+        const Row& row = squareRows[static_cast<std::size_t>(y)];
+        return x >= row.left && x <= row.right;
+    }
+    // Whether no hole lies in the box with corners (x0, y0) and (x1, y1), inclusive.
+    bool noHoleWithin(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) const {
+        return holes.empty() || noHoleInCells(x0, y0, x1, y1);
+    }
+
+    // For a line whose ends the region holds: its pixels first .. last, outside of which it
+    // passes no cell holding a hole.
+    Part nearHoles(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) const;
+
     bool isEmpty() const { return level < 0; }
     // Levels it can still grow by.
     bool canGrow() const { return level + 1 < static_cast<int>(levels.size()); }
     std::size_t holeCount() const { return holes.size(); }
 
     // Most white pixels it keeps as holes; a larger region with more is not taken.
-    static constexpr std::size_t MaxHoles = 16;
+    static constexpr std::size_t MaxHoles = 1 << 14;
 
 private:
     // One side, a x + b y <= offset of the level, for the inside.
@@ -75,9 +93,15 @@ private:
         std::int32_t y;
     };
     struct Row {
-        std::int64_t left;
-        std::int64_t right; // inclusive; empty when left > right
+        std::int32_t left;
+        std::int32_t right; // inclusive; empty when left > right
     };
+    // Up to this many holes near a line, each is checked against its pixels.
+    static constexpr std::size_t ExactHoleChecks = 16;
+    // Parts of a line at most this long are not split further in the search for holes.
+    static constexpr std::int64_t ShortestSplit = 32;
+    // Holes are counted in square cells of this many pixels a side.
+    static constexpr std::int32_t CellShift = 4;
 
     // Walk points further out than this are left to the plain painter, which keeps the
     // arithmetic in 64 bits: sides below 2^37 (with a surface under 2^15 pixels a side), times
@@ -102,7 +126,9 @@ private:
     }
     Part partlyKnown(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
                      const Sides& from, const Sides& to) const;
-    Row rowAt(const Offsets& offsets, std::int64_t y) const;
+    Row rowAt(const Offsets& limits, std::int64_t scale, std::int64_t y) const;
+    void indexHoles();
+    bool noHoleInCells(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) const;
     bool collectWhites(const Offsets* inner, const Offsets& outer,
                        std::vector<Pixel>& whites) const;
     bool lineCrosses(const Pixel& hole, std::int32_t x0, std::int32_t y0, std::int32_t x1,
@@ -119,8 +145,12 @@ private:
     // lies inside has 2 (a x + b y) <= this.
     Offsets squareLimits{};
     std::vector<Pixel> holes;
-    Pixel holesLow{}; // the box around the holes, inclusive
-    Pixel holesHigh{};
+    // Per row of the surface, the x whose pixel-sized square lies inside the current level.
+    std::vector<Row> squareRows;
+    // Holes per cell, summed over all cells above and to the left: (cellColumns + 1) per row.
+    std::vector<std::int32_t> holeSums;
+    std::int32_t cellColumns = 0;
+    std::int32_t cellRows = 0;
     bool lastKnown = false; // lastSides hold for (lastX, lastY) at the current level
     std::int32_t lastX = 0;
     std::int32_t lastY = 0;

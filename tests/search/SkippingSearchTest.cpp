@@ -143,4 +143,33 @@ TEST(SkippingSearchWorkload, AMillionLinesTwiceMatchThePlainWalk) {
     }
 }
 
+// First searches, each on a white bitmap, over the stretch where the region starts, fills
+// with holes and loses them again.
+TEST(SkippingSearchWorkload, FirstSearchesOnWhiteMatchThePlainWalk) {
+    struct Search {
+        std::int32_t stepCount;
+        std::uint64_t seed;
+    };
+    for (const Search search : {Search{1999, 31}, Search{1999, 32}, Search{29999, 33},
+                                Search{29999, 34}, Search{249999, 35}, Search{999999, 36}}) {
+        SCOPED_TRACE(testing::Message() << search.stepCount + 1 << " lines, seed " << search.seed);
+        FigureState state;
+        for (const TPointRec& vertex : hardFigures.front().vertices) {
+            state.recordVertex(vertex);
+        }
+        state.setStartPoint(hardFigures.front().start);
+        state.setStepCount(search.stepCount);
+        DrawingSurface skipping(Width, Height);
+        DrawingSurface plain(Width, Height);
+        Pcg32 skippingRandom(search.seed);
+        searchGrave(state, skipping, skippingRandom);
+        Pcg32 plainRandom(search.seed);
+        walkGrave(state, plain, plainRandom);
+        ASSERT_TRUE(samePixels(skipping, plain.pixels()));
+        EXPECT_EQ(skipping.penX(), plain.penX());
+        EXPECT_EQ(skipping.penY(), plain.penY());
+        EXPECT_EQ(skipping.takeDamage(), plain.takeDamage());
+    }
+}
+
 } // namespace
