@@ -194,13 +194,20 @@ BlackRegion::Part BlackRegion::nearHoles(std::int32_t x0, std::int32_t y0, std::
     const std::int64_t rise = xMajor ? magnitude(dy) : magnitude(dx);
     const std::int64_t sx = dx < 0 ? -1 : 1;
     const std::int64_t sy = dy < 0 ? -1 : 1;
-    const auto pixelAt = [&](std::int64_t i) {
-        const std::int64_t q = (2 * i * rise + length) / (2 * length);
-        return Pixel{static_cast<std::int32_t>(x0 + sx * (xMajor ? i : q)),
-                     static_cast<std::int32_t>(y0 + sy * (xMajor ? q : i))};
+    // The minor offset of pixel i, floor((2 i rise + length) / (2 length)), lies in
+    // [m, m + 2] for m = floor(i step / 2^32), with step = rise / length rounded down in
+    // 32.32 fixed point: m falls short of floor(i rise / length) by less than one.
+    const std::uint64_t step = (static_cast<std::uint64_t>(rise) << 32) /
+                               static_cast<std::uint64_t>(length > 0 ? length : 1);
+    const auto minorAt = [step](std::int64_t i) {
+        return static_cast<std::int64_t>((static_cast<std::uint64_t>(i) * step) >> 32);
     };
-    // Pixels a .. b of a line lie in the box of pixels a and b. Halve the parts whose box holds
-    // a hole, down to short ones, and keep the span of those.
+    const auto pointAt = [&](std::int64_t i, std::int64_t minor) {
+        return Pixel{static_cast<std::int32_t>(x0 + sx * (xMajor ? i : minor)),
+                     static_cast<std::int32_t>(y0 + sy * (xMajor ? minor : i))};
+    };
+    // Pixels a .. b of a line lie in the box of the points those bounds give for a and b. Halve the
+    // parts whose box holds a hole, down to short ones, and keep the span of those.
     Part near{length, -1};
     struct Range {
         std::int64_t from;
@@ -213,8 +220,8 @@ BlackRegion::Part BlackRegion::nearHoles(std::int32_t x0, std::int32_t y0, std::
     }
     while (count > 0) {
         const Range range = pending[--count];
-        const Pixel from = pixelAt(range.from);
-        const Pixel to = pixelAt(range.to);
+        const Pixel from = pointAt(range.from, minorAt(range.from));
+        const Pixel to = pointAt(range.to, minorAt(range.to) + 2);
         if (noHoleInCells(from.x, from.y, to.x, to.y)) {
             continue;
         }

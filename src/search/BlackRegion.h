@@ -76,7 +76,7 @@ public:
     std::size_t holeCount() const { return holes.size(); }
 
     // Most white pixels it keeps as holes; a larger region with more is not taken.
-    static constexpr std::size_t MaxHoles = 1 << 14;
+    static constexpr std::size_t MaxHoles = 1 << 12;
 
 private:
     // One side, a x + b y <= offset of the level, for the inside.

@@ -33,28 +33,14 @@ public:
     }
 
     void lineTo(std::int32_t x, std::int32_t y) {
-        if (linesToRefresh-- == 0) {
-            linesToRefresh = RefreshInterval - 1;
-            region.refresh();
-            penHeld = region.holds(penX, penY);
-        }
         const bool held = region.holds(x, y);
-        if (penHeld && held && region.noHoleWithin(penX, penY, x, y)) {
+        if (penHeld && held && linesToRefresh != 0 && region.noHoleWithin(penX, penY, x, y)) {
+            --linesToRefresh;
             skipLine(x, y);
-        } else if (penHeld && held) {
-            finish();
-            const BlackRegion::Part near = region.nearHoles(penX, penY, x, y);
-            surface.lineToPainting(x, y, near.first, near.last);
-            penX = x;
-            penY = y;
+            penHeld = true;
         } else {
-            finish();
-            const BlackRegion::Part known = region.knownBlack(penX, penY, x, y);
-            surface.lineToSkipping(x, y, known.first, known.last);
-            penX = x;
-            penY = y;
+            paintLine(x, y, held);
         }
-        penHeld = held;
     }
 
     // Hands the damage of the lines skipped since the last one painted to the surface, and
@@ -70,6 +56,10 @@ public:
     }
 
 private:
+    // A line that may have white pixels: the region tells which it may skip. Looks at whether
+    // the region can grow first, when that is due.
+    void paintLine(std::int32_t x, std::int32_t y, bool held);
+
     // Every pixel of the line is black already: only its first pixel joins the damage now.
     // Its last pixel lies between the first and the next line's first, except for the last
     // line of the run, which finish() draws as a whole.
