@@ -33,6 +33,13 @@ public:
     }
 
     void lineTo(std::int32_t x, std::int32_t y) {
+        if (region.isEmpty() && (!region.canGrow() || linesToRefresh != 0)) {
+            --linesToRefresh;
+            surface.lineTo(x, y); // nothing known yet, or ever
+            penX = x;
+            penY = y;
+            return;
+        }
         const bool held = region.holds(x, y);
         if (penHeld && held && linesToRefresh != 0 && region.noHoleWithin(penX, penY, x, y)) {
             --linesToRefresh;
