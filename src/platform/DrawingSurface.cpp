@@ -10,7 +10,7 @@
 
 DrawingSurface::DrawingSurface(std::int32_t width, std::int32_t height)
     : surfaceWidth(width), surfaceHeight(height),
-      bitmap(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), White),
+      bitmap(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), WhitePixel),
       fastLength(std::uint64_t{bitmap.size()} <= (std::uint64_t{1} << 32) ? FastLineLength : 0) {
     assert(width > 0 && height > 0);
 }

@@ -26,13 +26,14 @@
 // takeDamage() and repaints that area once.
 class DrawingSurface {
 public:
-    static constexpr std::uint8_t White = WhitePixel;
-    static constexpr std::uint8_t Black = BlackPixel;
-
     DrawingSurface(std::int32_t width, std::int32_t height);
 
     std::int32_t width() const { return surfaceWidth; }
     std::int32_t height() const { return surfaceHeight; }
+    // Whether (x, y) is a pixel of the bitmap.
+    bool contains(std::int32_t x, std::int32_t y) const {
+        return x >= 0 && x < surfaceWidth && y >= 0 && y < surfaceHeight;
+    }
     std::int32_t penX() const { return penPosX; }
     std::int32_t penY() const { return penPosY; }
 
@@ -83,19 +84,16 @@ public:
         }
     }
 
-    // One byte per pixel, rows top to bottom, width() bytes per row: Black or White.
+    // One byte per pixel, rows top to bottom, width() bytes per row: BlackPixel or WhitePixel.
     std::span<const std::uint8_t> pixels() const { return bitmap; }
     std::uint8_t pixel(std::int32_t x, std::int32_t y) const;
-    // Whether no line has painted a pixel yet, so that the bitmap is all White.
+    // Whether no line has painted a pixel yet, so that the bitmap is all WhitePixel.
     bool isBlank() const { return blank; }
 
     // The area painted since the last call, then forgets it.
     PixelRect takeDamage();
 
 private:
-    bool contains(std::int32_t x, std::int32_t y) const {
-        return x >= 0 && x < surfaceWidth && y >= 0 && y < surfaceHeight;
-    }
     // The pixels of a line that may still be white: first .. last but knownFirst .. knownLast.
     struct Unknown {
         std::int64_t first = 0;

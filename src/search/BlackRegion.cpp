@@ -1,5 +1,8 @@
 #include "search/BlackRegion.h"
 
+#include "platform/PixelValues.h"
+#include "platform/RoundedDivision.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -12,20 +15,8 @@ namespace {
 constexpr std::int32_t LargestSurface = 1 << 15;
 constexpr double SmallestInradius = 16.0;
 
-std::int64_t floorDiv(std::int64_t n, std::int64_t d) { // d > 0
-    return n >= 0 ? n / d : -((-n + d - 1) / d);
-}
-
-std::int64_t ceilDiv(std::int64_t n, std::int64_t d) { // d > 0
-    return -floorDiv(-n, d);
-}
-
 std::int64_t magnitude(std::int64_t v) {
     return v < 0 ? -v : v;
-}
-
-bool onSurface(const DrawingSurface& surface, const TPointRec& p) {
-    return p.X >= 0 && p.X < surface.width() && p.Y >= 0 && p.Y < surface.height();
 }
 
 // How far in from the triangle's sides the levels lie, in pixels: halving from half the
@@ -56,7 +47,7 @@ BlackRegion::BlackRegion(const DrawingSurface& drawing, const std::array<TPointR
         return;
     }
     for (const TPointRec& vertex : triangle) {
-        if (!onSurface(surface, vertex)) {
+        if (!surface.contains(vertex.X, vertex.Y)) {
             return;
         }
     }
@@ -99,9 +90,8 @@ BlackRegion::BlackRegion(const DrawingSurface& drawing, const std::array<TPointR
 
 void BlackRegion::refresh() {
     const std::size_t heldHoles = holes.size();
-    std::erase_if(holes, [this](const Pixel& hole) {
-        return surface.pixel(hole.x, hole.y) == DrawingSurface::Black;
-    });
+    std::erase_if(
+        holes, [this](const Pixel& hole) { return surface.pixel(hole.x, hole.y) == BlackPixel; });
     const int heldLevel = level;
     std::vector<Pixel> whites;
     while (canGrow()) {
@@ -248,8 +238,8 @@ bool BlackRegion::collectWhites(const Offsets* inner, const Offsets& outer,
         const std::uint8_t* const row = bits + static_cast<std::size_t>(y) * width;
         const std::uint8_t* at = row + left;
         const std::uint8_t* const end = row + right + 1;
-        while ((at = static_cast<const std::uint8_t*>(std::memchr(
-                    at, DrawingSurface::White, static_cast<std::size_t>(end - at)))) != nullptr) {
+        while ((at = static_cast<const std::uint8_t*>(
+                    std::memchr(at, WhitePixel, static_cast<std::size_t>(end - at)))) != nullptr) {
             if (holes.size() + whites.size() == MaxHoles) {
                 return false;
             }

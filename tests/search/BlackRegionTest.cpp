@@ -1,5 +1,9 @@
 #include "search/BlackRegion.h"
 
+#include "platform/PixelValues.h"
+#include "support/HardFigures.h"
+#include "support/Image1Form.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -62,7 +66,7 @@ void expectKnownPixelsBlack(BlackRegion& region, const DrawingSurface& surface,
             const auto px = static_cast<std::int32_t>(x0 + (dx < 0 ? -alongX : alongX));
             const auto py = static_cast<std::int32_t>(y0 + (dy < 0 ? -alongY : alongY));
             ASSERT_TRUE(px >= 0 && px < surface.width() && py >= 0 && py < surface.height() &&
-                        surface.pixel(px, py) == DrawingSurface::Black)
+                        surface.pixel(px, py) == BlackPixel)
                 << "(" << x0 << "," << y0 << ")->(" << x1 << "," << y1 << ") pixel " << i;
             ++skipped;
         }
@@ -123,8 +127,9 @@ TEST(BlackRegion, LinesOverAHoleArePaintedThereAndRefreshForgetsPaintedHoles) {
 TEST(BlackRegion, LevelsWithTooManyWhitesAreNotTaken) {
     // The program's drawing area, its triangle black but for a band along the sides wider
     // than the holes the region keeps; then wholly white.
-    const std::array<TPointRec, 3> large{{{100, 780}, {1300, 780}, {700, 90}}};
-    DrawingSurface surface(1409, 817);
+    const auto& workload = hardFigures.front().vertices;
+    const std::array<TPointRec, 3> large{workload[0], workload[1], workload[2]};
+    DrawingSurface surface(Image1Width, Image1Height);
     fillTriangle(surface, {}, large, 12);
     BlackRegion region(surface, large);
     region.refresh();
@@ -135,7 +140,7 @@ TEST(BlackRegion, LevelsWithTooManyWhitesAreNotTaken) {
     expectKnownPixelsBlack(region, surface, skipped);
     EXPECT_GT(skipped, 1000000);
 
-    const DrawingSurface white(1409, 817);
+    const DrawingSurface white(Image1Width, Image1Height);
     BlackRegion none(white, large);
     none.refresh();
     EXPECT_TRUE(none.isEmpty());

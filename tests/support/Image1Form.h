@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "window/Form1Layout.h"
+
+#include <algorithm>
+#include <cstdint>
+
+// The drawing area's row of the window's layout, and its size.
+inline constexpr const ControlLayout& Image1Layout = Form1Controls[0];
+static_assert(Image1Layout.name == "Image1");
+inline constexpr std::int32_t Image1Width = Image1Layout.width;
+inline constexpr std::int32_t Image1Height = Image1Layout.height;
+
+// A form just large enough for the window's controls that holds only the drawing area, named
+// and placed as the window places Image1.
+struct Image1Form {
+    Image1Form() {
+        std::int32_t right = 0;
+        std::int32_t bottom = 0;
+        for (const ControlLayout& layout : Form1Controls) {
+            right = std::max(right, layout.left + layout.width);
+            bottom = std::max(bottom, layout.top + layout.height);
+        }
+        form.setClientSize(right, bottom);
+        image1.setParent(&form);
+        image1.setName("Image1");
+        image1.setBounds(Image1Layout.left, Image1Layout.top, Image1Width, Image1Height);
+    }
+    DrawingSurface& canvas() { return image1.canvas(); }
+
+    Form form;
+    Image& image1 = form.create<Image>();
+};
