@@ -261,26 +261,37 @@ bool BlackRegion::collectWhites(const Offsets* inner, const Offsets& outer,
 }
 
 BlackRegion::Part BlackRegion::partlyKnown(std::int32_t x0, std::int32_t y0, std::int32_t x1,
-                                           std::int32_t y1, const Sides& from,
-                                           const Sides& to) const {
-    const std::int64_t length =
-        std::max(magnitude(std::int64_t{x1} - x0), magnitude(std::int64_t{y1} - y0));
+                                           std::int32_t y1) const {
+    const std::int64_t dx = std::int64_t{x1} - x0;
+    const std::int64_t dy = std::int64_t{y1} - y0;
+    const bool xMajor = magnitude(dx) >= magnitude(dy);
+    const std::int64_t length = xMajor ? magnitude(dx) : magnitude(dy);
+    // Pixel i of the line lies off the point a fraction i / length along it by less than half
+    // a pixel along the minor axis only, and not at all on a level line. Where that point lies
+    // inside by as much, so does the pixel. Per edge, 2 (a x + b y) - limit of a point is at
+    // most 0 where it does.
+    const Offsets& offsets = levels[static_cast<std::size_t>(level)];
+    Sides from{};
+    Sides to{};
+    for (std::size_t e = 0; e < 3; ++e) {
+        const std::int64_t slack =
+            dx == 0 || dy == 0 ? 0 : magnitude(xMajor ? edges[e].b : edges[e].a);
+        const std::int64_t limit = 2 * offsets[e] - slack;
+        from[e] = 2 * (edges[e].a * x0 + edges[e].b * y0) - limit;
+        to[e] = 2 * (edges[e].a * x1 + edges[e].b * y1) - limit;
+    }
+    // On each side that holds for a range of i, bounded by one division:
+    // from + (to - from) i / length <= 0.
     Part part{0, length - 1};
-    if (!inside(from, to)) {
-        // Pixel i of the line lies within half a pixel, along the minor axis, of the point a
-        // fraction i / length along it. Where that point's pixel-sized square lies inside, so
-        // does the pixel; on each side that holds for a range of i, bounded by one division:
-        // from + (to - from) i / length <= 0.
-        for (std::size_t e = 0; e < 3; ++e) {
-            if (from[e] > 0 && to[e] > 0) {
-                return {};
-            }
-            if (to[e] > 0) {
-                part.last = std::min(part.last, -from[e] * length / (to[e] - from[e]));
-            } else if (from[e] > 0) {
-                const std::int64_t fall = from[e] - to[e];
-                part.first = std::max(part.first, (from[e] * length + fall - 1) / fall);
-            }
+    for (std::size_t e = 0; e < 3; ++e) {
+        if (from[e] > 0 && to[e] > 0) {
+            return {};
+        }
+        if (to[e] > 0) {
+            part.last = std::min(part.last, -from[e] * length / (to[e] - from[e]));
+        } else if (from[e] > 0) {
+            const std::int64_t fall = from[e] - to[e];
+            part.first = std::max(part.first, (from[e] * length + fall - 1) / fall);
         }
     }
     if (part.first > part.last) {

@@ -49,7 +49,7 @@ public:
             const std::int64_t dy = std::int64_t{y1} - y0;
             return {0, std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy) - 1};
         }
-        return partlyKnown(x0, y0, x1, y1, from, to);
+        return partlyKnown(x0, y0, x1, y1);
     }
 
     // Whether the pixel-sized square around (x, y) lies inside the region: then every pixel of
@@ -124,8 +124,7 @@ private:
         }
         return in;
     }
-    Part partlyKnown(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
-                     const Sides& from, const Sides& to) const;
+    Part partlyKnown(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) const;
     Row rowAt(const Offsets& limits, std::int64_t scale, std::int64_t y) const;
     void indexHoles();
     bool noHoleInCells(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) const;

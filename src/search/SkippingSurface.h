@@ -19,7 +19,7 @@
 class SkippingSurface {
 public:
     // Lines between two looks at whether the region can grow.
-    static constexpr std::int64_t RefreshInterval = 4096;
+    static constexpr std::int64_t RefreshInterval = 1024;
 
     SkippingSurface(DrawingSurface& drawing, const std::array<TPointRec, 3>& triangle)
         : surface(drawing), region(drawing, triangle), penX(drawing.penX()), penY(drawing.penY()) {}

@@ -77,6 +77,9 @@ void expectKnownPixelsBlack(BlackRegion& region, const DrawingSurface& surface,
         const std::int32_t x1 = x(random);
         const std::int32_t y1 = y(random);
         expectBlack(x0, y0, x1, y1, region.knownBlack(x0, y0, x1, y1), false);
+        // Level lines have no rounding to leave room for.
+        expectBlack(x0, y0, x1, y0, region.knownBlack(x0, y0, x1, y0), false);
+        expectBlack(x0, y0, x0, y1, region.knownBlack(x0, y0, x0, y1), false);
         if (region.holds(x0, y0) && region.holds(x1, y1)) {
             expectBlack(x0, y0, x1, y1, region.nearHoles(x0, y0, x1, y1), true);
             if (region.noHoleWithin(x0, y0, x1, y1)) {
