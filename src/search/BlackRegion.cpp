@@ -159,22 +159,6 @@ void BlackRegion::indexHoles() {
     }
 }
 
-bool BlackRegion::noHoleInCells(std::int32_t x0, std::int32_t y0, std::int32_t x1,
-                                std::int32_t y1) const {
-    // Holes lie on the surface: a box clamped to it holds the same ones.
-    const auto cell = [](std::int32_t v, std::int32_t limit) {
-        return static_cast<std::size_t>(std::clamp(v, 0, limit - 1) >> CellShift);
-    };
-    const std::size_t cellLeft = cell(std::min(x0, x1), surface.width());
-    const std::size_t cellRight = cell(std::max(x0, x1), surface.width()) + 1;
-    const std::size_t cellTop = cell(std::min(y0, y1), surface.height());
-    const std::size_t cellBottom = cell(std::max(y0, y1), surface.height()) + 1;
-    const auto stride = static_cast<std::size_t>(cellColumns) + 1;
-    return holeSums[cellBottom * stride + cellRight] - holeSums[cellTop * stride + cellRight] -
-               holeSums[cellBottom * stride + cellLeft] + holeSums[cellTop * stride + cellLeft] ==
-           0;
-}
-
 BlackRegion::Part BlackRegion::nearHoles(std::int32_t x0, std::int32_t y0, std::int32_t x1,
                                          std::int32_t y1) const {
     const std::int64_t dx = std::int64_t{x1} - x0;
@@ -193,8 +177,7 @@ BlackRegion::Part BlackRegion::nearHoles(std::int32_t x0, std::int32_t y0, std::
         return static_cast<std::int64_t>((static_cast<std::uint64_t>(i) * step) >> 32);
     };
     const auto pointAt = [&](std::int64_t i, std::int64_t minor) {
-        return Pixel{static_cast<std::int32_t>(x0 + sx * (xMajor ? i : minor)),
-                     static_cast<std::int32_t>(y0 + sy * (xMajor ? minor : i))};
+        return nearestOnSurface(x0 + sx * (xMajor ? i : minor), y0 + sy * (xMajor ? minor : i));
     };
     // Pixels a .. b of a line lie in the box of the points those bounds give for a and b. Halve the
     // parts whose box holds a hole, down to short ones, and keep the span of those.
@@ -212,7 +195,7 @@ BlackRegion::Part BlackRegion::nearHoles(std::int32_t x0, std::int32_t y0, std::
         const Range range = pending[--count];
         const Pixel from = pointAt(range.from, minorAt(range.from));
         const Pixel to = pointAt(range.to, minorAt(range.to) + 2);
-        if (noHoleInCells(from.x, from.y, to.x, to.y)) {
+        if (noHoleWithin(from.x, from.y, to.x, to.y)) {
             continue;
         }
         if (range.to - range.from < ShortestSplit) {
@@ -299,7 +282,10 @@ BlackRegion::Part BlackRegion::partlyKnown(std::int32_t x0, std::int32_t y0, std
     }
     // A line's pixels lie within the box of its ends. Where holes lie there, a few are
     // looked at one by one; more make the line paint all its pixels.
-    if (!noHoleWithin(x0, y0, x1, y1)) {
+    // Holes lie on the surface: the box clamped to it holds the same ones.
+    const Pixel start = nearestOnSurface(x0, y0);
+    const Pixel end = nearestOnSurface(x1, y1);
+    if (!noHoleWithin(start.x, start.y, end.x, end.y)) {
         if (holes.size() > ExactHoleChecks) {
             return {};
         }

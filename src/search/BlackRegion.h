@@ -61,9 +61,21 @@ public:
         const Row& row = squareRows[static_cast<std::size_t>(y)];
         return x >= row.left && x <= row.right;
     }
-    // Whether no hole lies in the box with corners (x0, y0) and (x1, y1), inclusive.
+    // Whether no hole lies in the box with corners (x0, y0) and (x1, y1), inclusive, both on
+    // the surface.
     bool noHoleWithin(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) const {
-        return holes.empty() || noHoleInCells(x0, y0, x1, y1);
+        if (holes.empty()) {
+            return true;
+        }
+        const auto stride = static_cast<std::size_t>(cellColumns) + 1;
+        const auto cellLeft = static_cast<std::size_t>(std::min(x0, x1) >> CellShift);
+        const auto cellRight = static_cast<std::size_t>(std::max(x0, x1) >> CellShift) + 1;
+        const auto cellTop = static_cast<std::size_t>(std::min(y0, y1) >> CellShift) * stride;
+        const auto cellBottom =
+            (static_cast<std::size_t>(std::max(y0, y1) >> CellShift) + 1) * stride;
+        return holeSums[cellBottom + cellRight] - holeSums[cellTop + cellRight] -
+                   holeSums[cellBottom + cellLeft] + holeSums[cellTop + cellLeft] ==
+               0;
     }
 
     // For a line whose ends the region holds: its pixels first .. last, outside of which it
@@ -127,7 +139,11 @@ private:
     Part partlyKnown(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) const;
     Row rowAt(const Offsets& limits, std::int64_t scale, std::int64_t y) const;
     void indexHoles();
-    bool noHoleInCells(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) const;
+    // The nearest pixel of the surface.
+    Pixel nearestOnSurface(std::int64_t x, std::int64_t y) const {
+        return {static_cast<std::int32_t>(std::clamp<std::int64_t>(x, 0, surface.width() - 1)),
+                static_cast<std::int32_t>(std::clamp<std::int64_t>(y, 0, surface.height() - 1))};
+    }
     bool collectWhites(const Offsets* inner, const Offsets& outer,
                        std::vector<Pixel>& whites) const;
     bool lineCrosses(const Pixel& hole, std::int32_t x0, std::int32_t y0, std::int32_t x1,
