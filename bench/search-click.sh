@@ -9,7 +9,8 @@
 # threads from the click until the program is idle again (no CPU time for 200 ms), so that it
 # takes the search, the repaint and the event handling around them. The floor is a C loop that
 # stores as many 32-bit pixels as the walk paints, in memory order over a bitmap of the
-# drawing area's size, timed by its own CPU clock; it runs between the sessions.
+# drawing area's size, timed by its own CPU clock; it runs after each session, the least of
+# three runs.
 #
 #     bench/search-click.sh [PROGRAM [SESSIONS]]    defaults: build/grabsuche, 3
 #
@@ -118,7 +119,8 @@ for session in $(seq "$sessions"); do
     done
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    echo "$session floor $(awk '{ printf "%d\n", $1 * 1000 }' <<<"$("$work/floor" "$pixels")")" >>"$results"
+    floor=$(for _ in 1 2 3; do "$work/floor" "$pixels"; done | sort -g | head -n 1)
+    echo "$session floor $(awk '{ printf "%d\n", $1 * 1000 }' <<<"$floor")" >>"$results"
 done
 
 awk -v sessions="$sessions" '

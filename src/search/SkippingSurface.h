@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 // The drawing surface as the walk sees it, with the painting of pixels that are black already
 // left out: a black region grown inside the walk's triangle tells each line which of its
@@ -66,6 +67,9 @@ private:
     // A line that may have white pixels: the region tells which it may skip. Looks at whether
     // the region can grow first, when that is due.
     void paintLine(std::int32_t x, std::int32_t y, bool held);
+    // Whether the line from the pen to (x, y), both on the surface, was painted before in this
+    // search; remembers it otherwise. Lines along the triangle's sides come back often.
+    bool drawnBefore(std::int32_t x, std::int32_t y);
 
     // Every pixel of the line is black already: only its first pixel joins the damage now.
     // Its last pixel lies between the first and the next line's first, except for the last
@@ -99,4 +103,8 @@ private:
     PixelRect skippedStarts;
     std::int32_t lastStartX = 0;
     std::int32_t lastStartY = 0;
+    // Lines painted, by a hash of their ends: one per slot, a later one taking its place.
+    static constexpr int DrawnLineBits = 14;
+    static constexpr std::uint64_t NoLine = ~std::uint64_t{0};
+    std::vector<std::uint64_t> drawnLines;
 };
