@@ -10,7 +10,9 @@
 #include "search/GraveSearch.h"
 #include "search/GraveWalk.h"
 #include "search/Pcg32.h"
+#include "support/FigureSetUp.h"
 #include "support/HardFigures.h"
+#include "support/Image1Form.h"
 
 #include <QImage>
 #include <QPainter>
@@ -28,17 +30,13 @@
 
 namespace {
 
-constexpr std::int32_t Width = 1409;
-constexpr std::int32_t Height = 817;
+constexpr std::int32_t Width = Image1Width;
+constexpr std::int32_t Height = Image1Height;
 constexpr std::uint64_t Seed = 20240601;
 
 std::unique_ptr<FigureState> figureState(const HardFigure& figure) {
     auto state = std::make_unique<FigureState>();
-    for (const TPointRec& vertex : figure.vertices) {
-        state->recordVertex(vertex);
-    }
-    state->setStartPoint(figure.start);
-    state->setStepCount(999999);
+    setUpFigure(*state, figure.vertices, figure.start, 999999);
     return state;
 }
 
@@ -284,7 +282,9 @@ public:
                 out << line;
             }
         };
-        ratio("search", "GraveSearch", "PixelFloor", "(target: at most 0.30)");
+        ratio("search", "GraveSearch", "PixelFloor", "(target: at most 0.18)");
+        ratio("first search on a white bitmap", "GraveSearchOnWhite", "PixelFloor",
+              "(target: at most 0.25)");
         ratio("search", "GraveSearch", "PlainWalk", "");
         ratio("plain path", "PlainWalk", "PixelFloor", "");
         ratio("walk alone", "WalkAlone", "PixelFloor", "");

@@ -9,6 +9,9 @@
 #include "platform/qt/SurfaceWidget.h"
 #include "search/GraveSearch.h"
 #include "search/Pcg32.h"
+#include "support/FigureSetUp.h"
+#include "support/HardFigures.h"
+#include "support/Image1Form.h"
 
 #include <QApplication>
 #include <QImage>
@@ -17,9 +20,9 @@
 
 namespace {
 
-constexpr int Width = 1409;
-constexpr int Height = 817;
-constexpr int Top = 72;
+constexpr int Width = Image1Width;
+constexpr int Height = Image1Height;
+constexpr int Top = Image1Layout.top;
 
 void RepaintDrawingArea(benchmark::State& state) {
     Form form;
@@ -33,11 +36,7 @@ void RepaintDrawingArea(benchmark::State& state) {
     QApplication::processEvents();
 
     FigureState figure;
-    figure.recordVertex({100, 780});
-    figure.recordVertex({1300, 780});
-    figure.recordVertex({700, 90});
-    figure.setStartPoint({500, 500});
-    figure.setStepCount(999999);
+    setUpFigure(figure, hardFigures.front().vertices, hardFigures.front().start, 999999);
     Pcg32 random(1);
     searchGrave(figure, image.canvas(), random);
     image.canvas().takeDamage();

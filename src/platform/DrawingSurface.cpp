@@ -10,7 +10,7 @@
 
 DrawingSurface::DrawingSurface(std::int32_t width, std::int32_t height)
     : surfaceWidth(width), surfaceHeight(height),
-      bitmap(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), White),
+      bitmap(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), WhitePixel),
       fastLength(std::uint64_t{bitmap.size()} <= (std::uint64_t{1} << 32) ? FastLineLength : 0) {
     assert(width > 0 && height > 0);
 }
@@ -21,7 +21,7 @@ void DrawingSurface::moveTo(std::int32_t x, std::int32_t y) {
 }
 
 void DrawingSurface::lineTo(std::int32_t x, std::int32_t y) {
-    drawLine(penPosX, penPosY, x, y, 0, -1);
+    drawLine(penPosX, penPosY, x, y, {});
     penPosX = x;
     penPosY = y;
 }
@@ -39,7 +39,7 @@ PixelRect DrawingSurface::takeDamage() {
 }
 
 void DrawingSurface::drawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
-                              std::int64_t knownFirst, std::int64_t knownLast) {
+                              const Unknown& unknown) {
     const std::int64_t dx = std::int64_t{x1} - x0;
     const std::int64_t dy = std::int64_t{y1} - y0;
     const std::int64_t sx = dx < 0 ? -1 : 1;
@@ -73,11 +73,13 @@ void DrawingSurface::drawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1,
     span.firstOffset = static_cast<std::ptrdiff_t>(yFirst * surfaceWidth + xFirst);
     blank = false;
 
-    if (knownFirst > knownLast) {
-        paintPart(span, span.first, span.last);
+    const std::int64_t first = std::max(span.first, unknown.first);
+    const std::int64_t last = std::min(span.last, unknown.last);
+    if (unknown.knownFirst > unknown.knownLast) {
+        paintPart(span, first, last);
     } else {
-        paintPart(span, span.first, std::min(span.last, knownFirst - 1));
-        paintPart(span, std::max(span.first, knownLast + 1), span.last);
+        paintPart(span, first, std::min(last, unknown.knownFirst - 1));
+        paintPart(span, std::max(first, unknown.knownLast + 1), last);
     }
 
     // The line is monotone on both axes, so its first and last pixels bound it.

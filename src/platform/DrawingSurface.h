@@ -26,13 +26,14 @@
 // takeDamage() and repaints that area once.
 class DrawingSurface {
 public:
-    static constexpr std::uint8_t White = WhitePixel;
-    static constexpr std::uint8_t Black = BlackPixel;
-
     DrawingSurface(std::int32_t width, std::int32_t height);
 
     std::int32_t width() const { return surfaceWidth; }
     std::int32_t height() const { return surfaceHeight; }
+    // Whether (x, y) is a pixel of the bitmap.
+    bool contains(std::int32_t x, std::int32_t y) const {
+        return x >= 0 && x < surfaceWidth && y >= 0 && y < surfaceHeight;
+    }
     std::int32_t penX() const { return penPosX; }
     std::int32_t penY() const { return penPosY; }
 
@@ -60,27 +61,48 @@ public:
             addDamage(penPosX, penPosY, x - (xMajor || roundsDown ? sx : 0),
                       y - (!xMajor || roundsDown ? sy : 0));
         } else {
-            drawLine(penPosX, penPosY, x, y, knownFirst, knownLast);
+            drawLine(penPosX, penPosY, x, y, {.knownFirst = knownFirst, .knownLast = knownLast});
         }
         penPosX = x;
         penPosY = y;
     }
+    // lineTo for a caller that knows every pixel of the line but paintFirst .. paintLast to be
+    // black already: only those are written. The bitmap, the pen and the damage come out
+    // exactly as from lineTo.
+    void lineToPainting(std::int32_t x, std::int32_t y, std::int64_t paintFirst,
+                        std::int64_t paintLast) {
+        drawLine(penPosX, penPosY, x, y, {.first = paintFirst, .last = paintLast});
+        penPosX = x;
+        penPosY = y;
+    }
 
-    // One byte per pixel, rows top to bottom, width() bytes per row: Black or White.
+    // Widens the damage by an area, for a caller that skipped lines there whose pixels were
+    // all black already; it takes their damage on itself, as lineTo would have recorded it.
+    void includeDamage(const PixelRect& area) {
+        if (!area.isEmpty()) {
+            addDamage(area.left, area.top, area.right - 1, area.bottom - 1);
+        }
+    }
+
+    // One byte per pixel, rows top to bottom, width() bytes per row: BlackPixel or WhitePixel.
     std::span<const std::uint8_t> pixels() const { return bitmap; }
     std::uint8_t pixel(std::int32_t x, std::int32_t y) const;
-    // Whether no line has painted a pixel yet, so that the bitmap is all White.
+    // Whether no line has painted a pixel yet, so that the bitmap is all WhitePixel.
     bool isBlank() const { return blank; }
 
     // The area painted since the last call, then forgets it.
     PixelRect takeDamage();
 
 private:
-    bool contains(std::int32_t x, std::int32_t y) const {
-        return x >= 0 && x < surfaceWidth && y >= 0 && y < surfaceHeight;
-    }
+    // The pixels of a line that may still be white: first .. last but knownFirst .. knownLast.
+    struct Unknown {
+        std::int64_t first = 0;
+        std::int64_t last = std::numeric_limits<std::int64_t>::max();
+        std::int64_t knownFirst = 0;
+        std::int64_t knownLast = -1;
+    };
     void drawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
-                  std::int64_t knownFirst, std::int64_t knownLast);
+                  const Unknown& unknown);
     void paintPart(const LineSpan& line, std::int64_t first, std::int64_t last);
     void addDamage(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
         damage.left = std::min(damage.left, static_cast<std::int32_t>(std::min(x0, x1)));

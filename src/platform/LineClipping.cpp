@@ -1,15 +1,11 @@
 #include "platform/LineClipping.h"
 
+#include "platform/RoundedDivision.h"
 #include "platform/WideInteger.h"
 
 #include <algorithm>
 
 namespace {
-
-// Smallest integer not below n / d, for d > 0.
-Wide ceilDiv(Wide n, Wide d) {
-    return n >= 0 ? (n + d - 1) / d : -((-n) / d);
-}
 
 // Narrows [first, last] to the i for which start + direction * i lies in [0, limit).
 void clipMajor(const LineAxis& axis, std::int64_t& first, std::int64_t& last) {

@@ -1,5 +1,8 @@
 #include "search/BlackRegion.h"
 
+#include "platform/PixelValues.h"
+#include "platform/RoundedDivision.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -12,20 +15,8 @@ namespace {
 constexpr std::int32_t LargestSurface = 1 << 15;
 constexpr double SmallestInradius = 16.0;
 
-std::int64_t floorDiv(std::int64_t n, std::int64_t d) { // d > 0
-    return n >= 0 ? n / d : -((-n + d - 1) / d);
-}
-
-std::int64_t ceilDiv(std::int64_t n, std::int64_t d) { // d > 0
-    return -floorDiv(-n, d);
-}
-
 std::int64_t magnitude(std::int64_t v) {
     return v < 0 ? -v : v;
-}
-
-bool onSurface(const DrawingSurface& surface, const TPointRec& p) {
-    return p.X >= 0 && p.X < surface.width() && p.Y >= 0 && p.Y < surface.height();
 }
 
 // How far in from the triangle's sides the levels lie, in pixels: halving from half the
@@ -56,7 +47,7 @@ BlackRegion::BlackRegion(const DrawingSurface& drawing, const std::array<TPointR
         return;
     }
     for (const TPointRec& vertex : triangle) {
-        if (!onSurface(surface, vertex)) {
+        if (!surface.contains(vertex.X, vertex.Y)) {
             return;
         }
     }
@@ -98,9 +89,10 @@ BlackRegion::BlackRegion(const DrawingSurface& drawing, const std::array<TPointR
 }
 
 void BlackRegion::refresh() {
-    std::erase_if(holes, [this](const Pixel& hole) {
-        return surface.pixel(hole.x, hole.y) == DrawingSurface::Black;
-    });
+    const std::size_t heldHoles = holes.size();
+    std::erase_if(
+        holes, [this](const Pixel& hole) { return surface.pixel(hole.x, hole.y) == BlackPixel; });
+    const int heldLevel = level;
     std::vector<Pixel> whites;
     while (canGrow()) {
         whites.clear();
@@ -116,28 +108,106 @@ void BlackRegion::refresh() {
         }
         lastKnown = false;
     }
-    holesLow = {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()};
-    holesHigh = {std::numeric_limits<std::int32_t>::min(),
-                 std::numeric_limits<std::int32_t>::min()};
-    for (const Pixel& hole : holes) {
-        holesLow = {std::min(holesLow.x, hole.x), std::min(holesLow.y, hole.y)};
-        holesHigh = {std::max(holesHigh.x, hole.x), std::max(holesHigh.y, hole.y)};
+    if (level != heldLevel) {
+        squareRows.resize(static_cast<std::size_t>(surface.height()));
+        for (std::int32_t y = 0; y < surface.height(); ++y) {
+            squareRows[static_cast<std::size_t>(y)] = rowAt(squareLimits, 2, y);
+        }
+    }
+    if (level != heldLevel || holes.size() != heldHoles) {
+        indexHoles();
     }
 }
 
-BlackRegion::Row BlackRegion::rowAt(const Offsets& offsets, std::int64_t y) const {
-    Row row{0, surface.width() - 1};
+// The x of row y with scale (a x + b y) <= limits on every edge, within the surface.
+BlackRegion::Row BlackRegion::rowAt(const Offsets& limits, std::int64_t scale,
+                                    std::int64_t y) const {
+    std::int64_t left = 0;
+    std::int64_t right = surface.width() - 1;
     for (std::size_t e = 0; e < 3; ++e) {
-        const std::int64_t room = offsets[e] - edges[e].b * y;
-        if (edges[e].a > 0) {
-            row.right = std::min(row.right, floorDiv(room, edges[e].a));
-        } else if (edges[e].a < 0) {
-            row.left = std::max(row.left, ceilDiv(-room, -edges[e].a));
+        const std::int64_t room = limits[e] - scale * edges[e].b * y;
+        const std::int64_t a = scale * edges[e].a;
+        if (a > 0) {
+            right = std::min(right, floorDiv(room, a));
+        } else if (a < 0) {
+            left = std::max(left, ceilDiv(-room, -a));
         } else if (room < 0) {
             return {0, -1};
         }
     }
-    return row;
+    if (left > right) {
+        return {0, -1};
+    }
+    return {static_cast<std::int32_t>(left), static_cast<std::int32_t>(right)};
+}
+
+void BlackRegion::indexHoles() {
+    cellColumns = ((surface.width() - 1) >> CellShift) + 1;
+    cellRows = ((surface.height() - 1) >> CellShift) + 1;
+    const auto stride = static_cast<std::size_t>(cellColumns) + 1;
+    holeSums.assign(stride * (static_cast<std::size_t>(cellRows) + 1), 0);
+    for (const Pixel& hole : holes) {
+        ++holeSums[(static_cast<std::size_t>(hole.y >> CellShift) + 1) * stride +
+                   static_cast<std::size_t>(hole.x >> CellShift) + 1];
+    }
+    for (std::size_t row = 1; row <= static_cast<std::size_t>(cellRows); ++row) {
+        for (std::size_t column = 1; column < stride; ++column) {
+            holeSums[row * stride + column] += holeSums[row * stride + column - 1] +
+                                               holeSums[(row - 1) * stride + column] -
+                                               holeSums[(row - 1) * stride + column - 1];
+        }
+    }
+}
+
+BlackRegion::Part BlackRegion::nearHoles(std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                                         std::int32_t y1) const {
+    const std::int64_t dx = std::int64_t{x1} - x0;
+    const std::int64_t dy = std::int64_t{y1} - y0;
+    const bool xMajor = magnitude(dx) >= magnitude(dy);
+    const std::int64_t length = xMajor ? magnitude(dx) : magnitude(dy);
+    const std::int64_t rise = xMajor ? magnitude(dy) : magnitude(dx);
+    const std::int64_t sx = dx < 0 ? -1 : 1;
+    const std::int64_t sy = dy < 0 ? -1 : 1;
+    // The minor offset of pixel i, floor((2 i rise + length) / (2 length)), lies in
+    // [m, m + 2] for m = floor(i step / 2^32), with step = rise / length rounded down in
+    // 32.32 fixed point: m falls short of floor(i rise / length) by less than one.
+    const std::uint64_t step = (static_cast<std::uint64_t>(rise) << 32) /
+                               static_cast<std::uint64_t>(length > 0 ? length : 1);
+    const auto minorAt = [step](std::int64_t i) {
+        return static_cast<std::int64_t>((static_cast<std::uint64_t>(i) * step) >> 32);
+    };
+    const auto pointAt = [&](std::int64_t i, std::int64_t minor) {
+        return nearestOnSurface(x0 + sx * (xMajor ? i : minor), y0 + sy * (xMajor ? minor : i));
+    };
+    // Pixels a .. b of a line lie in the box of the points those bounds give for a and b. Halve the
+    // parts whose box holds a hole, down to short ones, and keep the span of those.
+    Part near{length, -1};
+    struct Range {
+        std::int64_t from;
+        std::int64_t to;
+    };
+    std::array<Range, 64> pending{};
+    std::size_t count = 0;
+    if (length > 0) {
+        pending[count++] = {0, length - 1};
+    }
+    while (count > 0) {
+        const Range range = pending[--count];
+        const Pixel from = pointAt(range.from, minorAt(range.from));
+        const Pixel to = pointAt(range.to, minorAt(range.to) + 2);
+        if (noHoleWithin(from.x, from.y, to.x, to.y)) {
+            continue;
+        }
+        if (range.to - range.from < ShortestSplit) {
+            near.first = std::min(near.first, range.from);
+            near.last = std::max(near.last, range.to);
+            continue;
+        }
+        const std::int64_t middle = range.from + (range.to - range.from) / 2;
+        pending[count++] = {middle + 1, range.to};
+        pending[count++] = {range.from, middle};
+    }
+    return near;
 }
 
 bool BlackRegion::collectWhites(const Offsets* inner, const Offsets& outer,
@@ -151,8 +221,8 @@ bool BlackRegion::collectWhites(const Offsets* inner, const Offsets& outer,
         const std::uint8_t* const row = bits + static_cast<std::size_t>(y) * width;
         const std::uint8_t* at = row + left;
         const std::uint8_t* const end = row + right + 1;
-        while ((at = static_cast<const std::uint8_t*>(std::memchr(
-                    at, DrawingSurface::White, static_cast<std::size_t>(end - at)))) != nullptr) {
+        while ((at = static_cast<const std::uint8_t*>(
+                    std::memchr(at, WhitePixel, static_cast<std::size_t>(end - at)))) != nullptr) {
             if (holes.size() + whites.size() == MaxHoles) {
                 return false;
             }
@@ -162,8 +232,8 @@ bool BlackRegion::collectWhites(const Offsets* inner, const Offsets& outer,
         return true;
     };
     for (std::int64_t y = top; y <= bottom; ++y) {
-        const Row out = rowAt(outer, y);
-        const Row in = inner != nullptr ? rowAt(*inner, y) : Row{0, -1};
+        const Row out = rowAt(outer, 1, y);
+        const Row in = inner != nullptr ? rowAt(*inner, 1, y) : Row{0, -1};
         const bool whole = in.left > in.right;
         if (!scan(y, out.left, whole ? out.right : std::min(out.right, in.left - 1)) ||
             (!whole && !scan(y, std::max(out.left, in.right + 1), out.right))) {
@@ -174,34 +244,51 @@ bool BlackRegion::collectWhites(const Offsets* inner, const Offsets& outer,
 }
 
 BlackRegion::Part BlackRegion::partlyKnown(std::int32_t x0, std::int32_t y0, std::int32_t x1,
-                                           std::int32_t y1, const Sides& from,
-                                           const Sides& to) const {
-    const std::int64_t length =
-        std::max(magnitude(std::int64_t{x1} - x0), magnitude(std::int64_t{y1} - y0));
+                                           std::int32_t y1) const {
+    const std::int64_t dx = std::int64_t{x1} - x0;
+    const std::int64_t dy = std::int64_t{y1} - y0;
+    const bool xMajor = magnitude(dx) >= magnitude(dy);
+    const std::int64_t length = xMajor ? magnitude(dx) : magnitude(dy);
+    // Pixel i of the line lies off the point a fraction i / length along it by less than half
+    // a pixel along the minor axis only, and not at all on a level line. Where that point lies
+    // inside by as much, so does the pixel. Per edge, 2 (a x + b y) - limit of a point is at
+    // most 0 where it does.
+    const Offsets& offsets = levels[static_cast<std::size_t>(level)];
+    Sides from{};
+    Sides to{};
+    for (std::size_t e = 0; e < 3; ++e) {
+        const std::int64_t slack =
+            dx == 0 || dy == 0 ? 0 : magnitude(xMajor ? edges[e].b : edges[e].a);
+        const std::int64_t limit = 2 * offsets[e] - slack;
+        from[e] = 2 * (edges[e].a * x0 + edges[e].b * y0) - limit;
+        to[e] = 2 * (edges[e].a * x1 + edges[e].b * y1) - limit;
+    }
+    // On each side that holds for a range of i, bounded by one division:
+    // from + (to - from) i / length <= 0.
     Part part{0, length - 1};
-    if (!inside(from, to)) {
-        // Pixel i of the line lies within half a pixel, along the minor axis, of the point a
-        // fraction i / length along it. Where that point's pixel-sized square lies inside, so
-        // does the pixel; on each side that holds for a range of i, bounded by one division:
-        // from + (to - from) i / length <= 0.
-        for (std::size_t e = 0; e < 3; ++e) {
-            if (from[e] > 0 && to[e] > 0) {
-                return {};
-            }
-            if (to[e] > 0) {
-                part.last = std::min(part.last, -from[e] * length / (to[e] - from[e]));
-            } else if (from[e] > 0) {
-                const std::int64_t fall = from[e] - to[e];
-                part.first = std::max(part.first, (from[e] * length + fall - 1) / fall);
-            }
+    for (std::size_t e = 0; e < 3; ++e) {
+        if (from[e] > 0 && to[e] > 0) {
+            return {};
+        }
+        if (to[e] > 0) {
+            part.last = std::min(part.last, -from[e] * length / (to[e] - from[e]));
+        } else if (from[e] > 0) {
+            const std::int64_t fall = from[e] - to[e];
+            part.first = std::max(part.first, (from[e] * length + fall - 1) / fall);
         }
     }
     if (part.first > part.last) {
         return {};
     }
-    // A line's pixels lie within the box of its ends.
-    if (std::max(x0, x1) >= holesLow.x && std::min(x0, x1) <= holesHigh.x &&
-        std::max(y0, y1) >= holesLow.y && std::min(y0, y1) <= holesHigh.y) {
+    // A line's pixels lie within the box of its ends. Where holes lie there, a few are
+    // looked at one by one; more make the line paint all its pixels.
+    // Holes lie on the surface: the box clamped to it holds the same ones.
+    const Pixel start = nearestOnSurface(x0, y0);
+    const Pixel end = nearestOnSurface(x1, y1);
+    if (!noHoleWithin(start.x, start.y, end.x, end.y)) {
+        if (holes.size() > ExactHoleChecks) {
+            return {};
+        }
         for (const Pixel& hole : holes) {
             if (lineCrosses(hole, x0, y0, x1, y1, part)) {
                 return {};

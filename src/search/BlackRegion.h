@@ -49,8 +49,38 @@ public:
             const std::int64_t dy = std::int64_t{y1} - y0;
             return {0, std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy) - 1};
         }
-        return partlyKnown(x0, y0, x1, y1, from, to);
+        return partlyKnown(x0, y0, x1, y1);
     }
+
+    // Whether the pixel-sized square around (x, y) lies inside the region: then every pixel of
+    // a line between two such points lies inside, as the region is convex.
+    bool holds(std::int32_t x, std::int32_t y) const {
+        if (static_cast<std::uint32_t>(y) >= squareRows.size()) {
+            return false;
+        }
+        const Row& row = squareRows[static_cast<std::size_t>(y)];
+        return x >= row.left && x <= row.right;
+    }
+    // Whether no hole lies in the box with corners (x0, y0) and (x1, y1), inclusive, both on
+    // the surface.
+    bool noHoleWithin(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) const {
+        if (holes.empty()) {
+            return true;
+        }
+        const auto stride = static_cast<std::size_t>(cellColumns) + 1;
+        const auto cellLeft = static_cast<std::size_t>(std::min(x0, x1) >> CellShift);
+        const auto cellRight = static_cast<std::size_t>(std::max(x0, x1) >> CellShift) + 1;
+        const auto cellTop = static_cast<std::size_t>(std::min(y0, y1) >> CellShift) * stride;
+        const auto cellBottom =
+            (static_cast<std::size_t>(std::max(y0, y1) >> CellShift) + 1) * stride;
+        return holeSums[cellBottom + cellRight] - holeSums[cellTop + cellRight] -
+                   holeSums[cellBottom + cellLeft] + holeSums[cellTop + cellLeft] ==
+               0;
+    }
+
+    // For a line whose ends the region holds: its pixels first .. last, outside of which it
+    // passes no cell holding a hole.
+    Part nearHoles(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) const;
 
     bool isEmpty() const { return level < 0; }
     // Levels it can still grow by.
@@ -58,7 +88,7 @@ public:
     std::size_t holeCount() const { return holes.size(); }
 
     // Most white pixels it keeps as holes; a larger region with more is not taken.
-    static constexpr std::size_t MaxHoles = 16;
+    static constexpr std::size_t MaxHoles = 1 << 12;
 
 private:
     // One side, a x + b y <= offset of the level, for the inside.
@@ -75,9 +105,15 @@ private:
         std::int32_t y;
     };
     struct Row {
-        std::int64_t left;
-        std::int64_t right; // inclusive; empty when left > right
+        std::int32_t left;
+        std::int32_t right; // inclusive; empty when left > right
     };
+    // Up to this many holes near a line, each is checked against its pixels.
+    static constexpr std::size_t ExactHoleChecks = 16;
+    // Parts of a line at most this long are not split further in the search for holes.
+    static constexpr std::int64_t ShortestSplit = 32;
+    // Holes are counted in square cells of this many pixels a side.
+    static constexpr std::int32_t CellShift = 4;
 
     // Walk points further out than this are left to the plain painter, which keeps the
     // arithmetic in 64 bits: sides below 2^37 (with a surface under 2^15 pixels a side), times
@@ -100,9 +136,14 @@ private:
         }
         return in;
     }
-    Part partlyKnown(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
-                     const Sides& from, const Sides& to) const;
-    Row rowAt(const Offsets& offsets, std::int64_t y) const;
+    Part partlyKnown(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) const;
+    Row rowAt(const Offsets& limits, std::int64_t scale, std::int64_t y) const;
+    void indexHoles();
+    // The nearest pixel of the surface.
+    Pixel nearestOnSurface(std::int64_t x, std::int64_t y) const {
+        return {static_cast<std::int32_t>(std::clamp<std::int64_t>(x, 0, surface.width() - 1)),
+                static_cast<std::int32_t>(std::clamp<std::int64_t>(y, 0, surface.height() - 1))};
+    }
     bool collectWhites(const Offsets* inner, const Offsets& outer,
                        std::vector<Pixel>& whites) const;
     bool lineCrosses(const Pixel& hole, std::int32_t x0, std::int32_t y0, std::int32_t x1,
@@ -119,8 +160,12 @@ private:
     // lies inside has 2 (a x + b y) <= this.
     Offsets squareLimits{};
     std::vector<Pixel> holes;
-    Pixel holesLow{}; // the box around the holes, inclusive
-    Pixel holesHigh{};
+    // Per row of the surface, the x whose pixel-sized square lies inside the current level.
+    std::vector<Row> squareRows;
+    // Holes per cell, summed over all cells above and to the left: (cellColumns + 1) per row.
+    std::vector<std::int32_t> holeSums;
+    std::int32_t cellColumns = 0;
+    std::int32_t cellRows = 0;
     bool lastKnown = false; // lastSides hold for (lastX, lastY) at the current level
     std::int32_t lastX = 0;
     std::int32_t lastY = 0;

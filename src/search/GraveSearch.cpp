@@ -17,4 +17,5 @@ void searchGrave(const FigureState& state, DrawingSurface& surface, Pcg32& rando
     const auto& points = state.Points();
     SkippingSurface skipping(surface, {points[0], points[1], points[2]});
     walkGrave(state, skipping, random);
+    skipping.finish();
 }

@@ -3,41 +3,108 @@
 #include "platform/DrawingSurface.h"
 #include "search/BlackRegion.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <vector>
 
 // The drawing surface as the walk sees it, with the painting of pixels that are black already
 // left out: a black region grown inside the walk's triangle tells each line which of its
-// pixels it may skip. The bitmap, the pen and the damage come out as from plain lines.
+// pixels it may skip. Once finish() has been called, the bitmap, the pen and the damage are
+// those of plain lines.
+//
+// A line with both ends well inside the region and no hole near it paints nothing, so it
+// costs only the bookkeeping of its damage: the box of the first pixels of such lines, and the
+// last line's own damage when the run of them ends.
 class SkippingSurface {
 public:
     // Lines between two looks at whether the region can grow.
-    static constexpr std::int64_t RefreshInterval = 4096;
+    static constexpr std::int64_t RefreshInterval = 1024;
 
     SkippingSurface(DrawingSurface& drawing, const std::array<TPointRec, 3>& triangle)
-        : surface(drawing), region(drawing, triangle) {}
+        : surface(drawing), region(drawing, triangle), penX(drawing.penX()), penY(drawing.penY()) {}
 
-    void moveTo(std::int32_t x, std::int32_t y) { surface.moveTo(x, y); }
-
-    void lineTo(std::int32_t x, std::int32_t y) {
-        if (linesToRefresh-- == 0) {
-            linesToRefresh = RefreshInterval - 1;
-            region.refresh();
-            skipping = !region.isEmpty();
-        }
-        if (!skipping) {
-            surface.lineTo(x, y);
-            return;
-        }
-        const BlackRegion::Part known = region.knownBlack(surface.penX(), surface.penY(), x, y);
-        surface.lineToSkipping(x, y, known.first, known.last);
+    void moveTo(std::int32_t x, std::int32_t y) {
+        finish();
+        surface.moveTo(x, y);
+        penX = x;
+        penY = y;
+        penHeld = region.holds(x, y);
     }
 
-    const BlackRegion& blackRegion() const { return region; }
+    void lineTo(std::int32_t x, std::int32_t y) {
+        if (region.isEmpty() && (!region.canGrow() || linesToRefresh != 0)) {
+            --linesToRefresh;
+            surface.lineTo(x, y); // nothing known yet, or ever
+            penX = x;
+            penY = y;
+            return;
+        }
+        const bool held = region.holds(x, y);
+        if (penHeld && held && linesToRefresh != 0 && region.noHoleWithin(penX, penY, x, y)) {
+            --linesToRefresh;
+            skipLine(x, y);
+            penHeld = true;
+        } else {
+            paintLine(x, y, held);
+        }
+    }
+
+    // Hands the damage of the lines skipped since the last one painted to the surface, and
+    // moves its pen to where they end.
+    void finish() {
+        if (!skipped) {
+            return;
+        }
+        skipped = false;
+        surface.includeDamage(skippedStarts);
+        surface.moveTo(lastStartX, lastStartY);
+        surface.lineToSkipping(penX, penY, 0, std::numeric_limits<std::int64_t>::max());
+    }
 
 private:
+    // A line that may have white pixels: the region tells which it may skip. Looks at whether
+    // the region can grow first, when that is due.
+    void paintLine(std::int32_t x, std::int32_t y, bool held);
+    // Whether the line from the pen to (x, y), both on the surface, was painted before in this
+    // search; remembers it otherwise. Lines along the triangle's sides come back often.
+    bool drawnBefore(std::int32_t x, std::int32_t y);
+
+    // Every pixel of the line is black already: only its first pixel joins the damage now.
+    // Its last pixel lies between the first and the next line's first, except for the last
+    // line of the run, which finish() draws as a whole.
+    void skipLine(std::int32_t x, std::int32_t y) {
+        if (x == penX && y == penY) {
+            return; // paints nothing
+        }
+        if (!skipped) {
+            skipped = true;
+            skippedStarts = {penX, penY, penX + 1, penY + 1};
+        } else {
+            skippedStarts = {std::min(skippedStarts.left, penX), std::min(skippedStarts.top, penY),
+                             std::max(skippedStarts.right, penX + 1),
+                             std::max(skippedStarts.bottom, penY + 1)};
+        }
+        lastStartX = penX;
+        lastStartY = penY;
+        penX = x;
+        penY = y;
+    }
+
     DrawingSurface& surface;
     BlackRegion region;
     std::int64_t linesToRefresh = 0;
-    bool skipping = false; // once the region holds pixels
+    // The pen as the walk left it; the surface's own lags behind while lines are skipped.
+    std::int32_t penX;
+    std::int32_t penY;
+    bool penHeld = false; // region.holds(penX, penY) at the region's current level
+    bool skipped = false; // lines skipped since the surface's pen was last set
+    PixelRect skippedStarts;
+    std::int32_t lastStartX = 0;
+    std::int32_t lastStartY = 0;
+    // Lines painted, by a hash of their ends: one per slot, a later one taking its place.
+    static constexpr int DrawnLineBits = 14;
+    static constexpr std::uint64_t NoLine = ~std::uint64_t{0};
+    std::vector<std::uint64_t> drawnLines;
 };

@@ -2,6 +2,7 @@
 
 #include "XWindows.h"
 #include "XwdImage.h"
+#include "platform/PixelValues.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,8 +191,7 @@ QImage shownAs(const DrawingSurface& surface) {
     for (int y = 0; y < surface.height(); ++y) {
         for (int x = 0; x < surface.width(); ++x) {
             image.setPixel(x, y,
-                           surface.pixel(x, y) == DrawingSurface::Black ? qRgb(0, 0, 0)
-                                                                        : qRgb(255, 255, 255));
+                           surface.pixel(x, y) == BlackPixel ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
         }
     }
     return image;

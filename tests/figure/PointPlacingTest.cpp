@@ -1,5 +1,6 @@
 #include "figure/PointPlacing.h"
 
+#include "platform/PixelValues.h"
 #include "support/DrawnLines.h"
 #include "support/SamePixels.h"
 
@@ -43,7 +44,7 @@ TEST_F(PointPlacing, ThreeLeftPressesRecordAFigureOfTwoLines) {
     EXPECT_EQ(state->Lines()[2], (TLineRec{20, 35, 0, 0}));
     EXPECT_EQ(state->currentPoint(), (TPointRec{20, 35}));
     EXPECT_TRUE(drewExactly({{5, 5, 50, 10}, {50, 10, 20, 35}}));
-    EXPECT_EQ(surface.pixel(20, 35), DrawingSurface::White) << "the last vertex stays unpainted";
+    EXPECT_EQ(surface.pixel(20, 35), WhitePixel) << "the last vertex stays unpainted";
 }
 
 TEST_F(PointPlacing, RightPressSetsTheStartWhichTheNextLineStartsFrom) {

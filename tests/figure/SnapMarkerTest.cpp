@@ -4,6 +4,7 @@
 #include "platform/Image.h"
 #include "platform/Shape.h"
 #include "support/DrawnLines.h"
+#include "support/Image1Form.h"
 #include "support/SamePixels.h"
 
 #include <gtest/gtest.h>
@@ -14,18 +15,8 @@ namespace {
 
 // A form with a drawing area placed like Image1, a fresh figure, and the marker's press
 // handler logging the buttons it gets.
-class SnapMarkerFixture : public ::testing::Test {
+class SnapMarkerFixture : public ::testing::Test, protected Image1Form {
 protected:
-    static constexpr std::int32_t Width = 1409;
-    static constexpr std::int32_t Height = 817;
-
-    SnapMarkerFixture() {
-        image1.setParent(&form);
-        image1.setName("Image1");
-        image1.setBounds(0, 72, Width, Height);
-    }
-
-    DrawingSurface& canvas() { return image1.canvas(); }
     const Control* marker() const { return form.findComponent("Fang_Shape"); }
 
     // Pointer motion over the drawing area, in its own pixels.
@@ -47,8 +38,6 @@ protected:
         return ::drewExactly(canvas(), segments);
     }
 
-    Form form;
-    Image& image1 = form.create<Image>();
     std::unique_ptr<FigureState> state = std::make_unique<FigureState>();
     std::vector<MouseButton> markerPresses;
     MouseDownHandler markerPress = [this](Control*, MouseButton button, ShiftState, std::int32_t,
@@ -282,7 +271,7 @@ TEST_F(SnapMarkerPress, VertexIsReadBackFromTheMarkerAndWhereImage1IsNow) {
     click(100, 100);
     click(300, 200);
     snapTo({100, 100}); // marker at (90, 162) in the client area
-    image1.setBounds(5, 80, Width, Height);
+    image1.setBounds(5, 80, Image1Width, Image1Height);
 
     pressMarker(MouseButton::Left);
 

@@ -1,5 +1,6 @@
 #include "platform/DrawingSurface.h"
 
+#include "platform/PixelValues.h"
 #include "support/DrawnLines.h"
 #include "support/SamePixels.h"
 
@@ -23,7 +24,7 @@ std::string picture(const DrawingSurface& surface) {
     std::string out;
     for (std::int32_t y = 0; y < surface.height(); ++y) {
         for (std::int32_t x = 0; x < surface.width(); ++x) {
-            out += surface.pixel(x, y) == DrawingSurface::Black ? '#' : '.';
+            out += surface.pixel(x, y) == BlackPixel ? '#' : '.';
         }
         out += '\n';
     }
@@ -35,8 +36,7 @@ std::string picture(const DrawingSurface& surface) {
 std::vector<std::uint8_t> referencePixels(std::int32_t width, std::int32_t height,
                                           const std::vector<Segment>& segments,
                                           std::int64_t skipFirst = 0, std::int64_t skipLast = -1) {
-    std::vector<std::uint8_t> bitmap(static_cast<std::size_t>(width * height),
-                                     DrawingSurface::White);
+    std::vector<std::uint8_t> bitmap(static_cast<std::size_t>(width * height), WhitePixel);
     for (const Segment& s : segments) {
         const std::int64_t dx = std::int64_t{s.x1} - s.x0;
         const std::int64_t dy = std::int64_t{s.y1} - s.y0;
@@ -53,7 +53,7 @@ std::vector<std::uint8_t> referencePixels(std::int32_t width, std::int32_t heigh
             const std::int64_t x = s.x0 + (dx < 0 ? -alongX : alongX);
             const std::int64_t y = s.y0 + (dy < 0 ? -alongY : alongY);
             if (x >= 0 && x < width && y >= 0 && y < height) {
-                bitmap[static_cast<std::size_t>(y * width + x)] = DrawingSurface::Black;
+                bitmap[static_cast<std::size_t>(y * width + x)] = BlackPixel;
             }
         }
     }
@@ -244,7 +244,7 @@ PixelRect blackBounds(std::int32_t width, std::int32_t height,
     PixelRect bounds{width, height, 0, 0};
     for (std::int32_t y = 0; y < height; ++y) {
         for (std::int32_t x = 0; x < width; ++x) {
-            if (bitmap[static_cast<std::size_t>(y * width + x)] == DrawingSurface::Black) {
+            if (bitmap[static_cast<std::size_t>(y * width + x)] == BlackPixel) {
                 bounds = {std::min(bounds.left, x), std::min(bounds.top, y),
                           std::max(bounds.right, x + 1), std::max(bounds.bottom, y + 1)};
             }

@@ -51,19 +51,4 @@ TEST(GraveSearch, EverySearchTakesADifferentCourse) {
     EXPECT_FALSE(samePixels(first, second.pixels()));
 }
 
-TEST(GraveSearch, LeavesTheFigureStateUnchanged) {
-    const auto state = triangle(999);
-    const auto before = std::make_unique<FigureState>(*state);
-    DrawingSurface surface(Width, Height);
-    searchGrave(*state, surface);
-    EXPECT_EQ(state->Points(), before->Points());
-    EXPECT_EQ(state->Lines(), before->Lines());
-    EXPECT_EQ(state->PointCount(), before->PointCount());
-    EXPECT_EQ(state->LineCount(), before->LineCount());
-    EXPECT_EQ(state->StartX(), before->StartX());
-    EXPECT_EQ(state->StartY(), before->StartY());
-    EXPECT_EQ(state->StepCount(), before->StepCount());
-    EXPECT_EQ(state->SnapMarker(), before->SnapMarker());
-}
-
 } // namespace

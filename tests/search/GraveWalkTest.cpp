@@ -5,6 +5,7 @@
 #include "platform/DrawingSurface.h"
 #include "search/Pcg32.h"
 #include "support/DrawnLines.h"
+#include "support/FigureSetUp.h"
 #include "support/SamePixels.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
-#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -60,13 +60,8 @@ std::vector<Segment> expectedWalk(TPointRec start, TPointRec vertex0,
 
 class GraveWalk : public ::testing::Test {
 protected:
-    void figure(std::initializer_list<TPointRec> vertices, TPointRec start,
-                std::int32_t stepCount) {
-        for (const TPointRec& v : vertices) {
-            state->recordVertex(v);
-        }
-        state->setStartPoint(start);
-        state->setStepCount(stepCount);
+    void figure(const std::vector<TPointRec>& vertices, TPointRec start, std::int32_t stepCount) {
+        setUpFigure(*state, vertices, start, stepCount);
     }
 
     // For each drawn jump, which of the candidates it went towards (-1 for none), following
@@ -205,8 +200,9 @@ TEST_F(GraveWalk, ChoosesTheVerticesUniformly) {
     EXPECT_LT(chiSquare(counts), UniformBound) << counts[0] << " " << counts[1] << " " << counts[2];
 }
 
-TEST(UniformityCheck, RejectsTheModuloBiasOfASmallRangeSource) {
-    // Values 0..15 taken % 3 favour 0 by 6 : 5 : 5.
+// The check above is strong enough to see a small bias: values 0..15 taken % 3 favour 0 by
+// 6 : 5 : 5.
+TEST(ChiSquareHelper, SeesTheBiasOfSixteenValuesTakenModuloThree) {
     Pcg32 random(2024);
     std::array<int, 3> counts{};
     for (int n = 0; n < 30000; ++n) {

@@ -3,12 +3,12 @@
 
 #include "figure/PointPlacing.h"
 #include "figure/SnapMarker.h"
-#include "platform/Form.h"
-#include "platform/Image.h"
 #include "search/GraveSearch.h"
 #include "search/GraveWalk.h"
 #include "search/Pcg32.h"
+#include "support/FigureSetUp.h"
 #include "support/HardFigures.h"
+#include "support/Image1Form.h"
 #include "support/SamePixels.h"
 
 #include <cstdint>
@@ -19,20 +19,8 @@
 
 namespace {
 
-constexpr std::int32_t Width = 1409;
-constexpr std::int32_t Height = 817;
-
 // The program's drawing area on a form, with its own figure, so that the snap marker works.
-struct DrawingArea {
-    DrawingArea() {
-        image1.setParent(&form);
-        image1.setName("Image1");
-        image1.setBounds(0, 72, Width, Height);
-    }
-    DrawingSurface& canvas() { return image1.canvas(); }
-
-    Form form;
-    Image& image1 = form.create<Image>();
+struct DrawingArea : Image1Form {
     FigureState state;
     MouseDownHandler markerPress = [](Control*, MouseButton, ShiftState, std::int32_t,
                                       std::int32_t) {};
@@ -43,10 +31,7 @@ class SkippingSearch : public ::testing::TestWithParam<HardFigure> {
 protected:
     void SetUp() override {
         for (DrawingArea* area : {&skipping, &plain}) {
-            for (const TPointRec& vertex : GetParam().vertices) {
-                area->state.recordVertex(vertex);
-            }
-            area->state.setStartPoint(GetParam().start);
+            setUpFigure(area->state, GetParam().vertices, GetParam().start, 0);
         }
     }
 
@@ -123,17 +108,39 @@ INSTANTIATE_TEST_SUITE_P(HardFigures, SkippingSearch, ::testing::ValuesIn(hardFi
 // on black.
 TEST(SkippingSearchWorkload, AMillionLinesTwiceMatchThePlainWalk) {
     FigureState state;
-    for (const TPointRec& vertex : hardFigures.front().vertices) {
-        state.recordVertex(vertex);
-    }
-    state.setStartPoint(hardFigures.front().start);
-    state.setStepCount(999999);
-    DrawingSurface skipping(Width, Height);
-    DrawingSurface plain(Width, Height);
+    setUpFigure(state, hardFigures.front().vertices, hardFigures.front().start, 999999);
+    DrawingSurface skipping(Image1Width, Image1Height);
+    DrawingSurface plain(Image1Width, Image1Height);
     for (const std::uint64_t seed : {11U, 12U}) {
         Pcg32 skippingRandom(seed);
         searchGrave(state, skipping, skippingRandom);
         Pcg32 plainRandom(seed);
+        walkGrave(state, plain, plainRandom);
+        ASSERT_TRUE(samePixels(skipping, plain.pixels()));
+        EXPECT_EQ(skipping.penX(), plain.penX());
+        EXPECT_EQ(skipping.penY(), plain.penY());
+        EXPECT_EQ(skipping.takeDamage(), plain.takeDamage());
+    }
+}
+
+// First searches, each on a white bitmap, over the stretch where the region starts, fills
+// with holes and loses them again.
+TEST(SkippingSearchWorkload, FirstSearchesOnWhiteMatchThePlainWalk) {
+    struct Search {
+        std::int32_t stepCount;
+        std::uint64_t seed;
+    };
+    for (const Search search : {Search{1999, 31}, Search{1999, 32}, Search{29999, 33},
+                                Search{29999, 34}, Search{249999, 35}, Search{999999, 36}}) {
+        SCOPED_TRACE(testing::Message() << search.stepCount + 1 << " lines, seed " << search.seed);
+        FigureState state;
+        setUpFigure(state, hardFigures.front().vertices, hardFigures.front().start,
+                    search.stepCount);
+        DrawingSurface skipping(Image1Width, Image1Height);
+        DrawingSurface plain(Image1Width, Image1Height);
+        Pcg32 skippingRandom(search.seed);
+        searchGrave(state, skipping, skippingRandom);
+        Pcg32 plainRandom(search.seed);
         walkGrave(state, plain, plainRandom);
         ASSERT_TRUE(samePixels(skipping, plain.pixels()));
         EXPECT_EQ(skipping.penX(), plain.penX());

@@ -5,8 +5,9 @@
 #include <ostream>
 #include <vector>
 
-// Figures on the 1409 x 817 drawing area that skipping black pixels must draw exactly as the
-// plain painter does, and must not draw slower; the first is the benchmark's workload.
+// Figures on the program's drawing area (Image1, 1409 x 817) that skipping black pixels must draw
+// exactly as the plain painter does, and must not draw slower; the first is the benchmark's
+// workload.
 struct HardFigure {
     const char* name;
     std::vector<TPointRec> vertices; // recorded with left presses; missing ones read (0, 0)

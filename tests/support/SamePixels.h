@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DrawingSurface.h"
+#include "platform/PixelValues.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +22,7 @@ inline ::testing::AssertionResult samePixels(const DrawingSurface& surface,
             const auto width = static_cast<std::size_t>(surface.width());
             return ::testing::AssertionFailure()
                    << "pixel (" << i % width << ", " << i / width << ") is "
-                   << (got[i] == DrawingSurface::Black ? "black" : "white");
+                   << (got[i] == BlackPixel ? "black" : "white");
         }
     }
     return ::testing::AssertionSuccess();

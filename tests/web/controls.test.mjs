@@ -133,7 +133,7 @@ describe('the keyboard', () => {
         await page.keyboard.press('Shift+Tab');
         order.push(await focusedName(page));
         assert.deepEqual(order.map((names) => names.at(-1)),
-                         ['Grab suchen', 'Anzahl der Schritte', 'Anzahl der Schritte (Anzeige)',
+                         ['Grab suchen', 'Anzahl der Schritte', 'Anzeige der Schrittzahl',
                           'Anzahl der Schritte']);
         await page.context().close();
     });
@@ -211,7 +211,7 @@ describe('what a screen reader gets', () => {
              'clicken um den Startpunkt der Suche festzulegen.', undefined],
             ['button', 'Grab suchen', undefined],
             ['scrollbar', 'Anzahl der Schritte', 1],
-            ['textbox', 'Anzahl der Schritte (Anzeige)', '1'],
+            ['textbox', 'Anzeige der Schrittzahl', '1'],
         ]) {
             assert.ok(nodes.some((n) => JSON.stringify(n) === JSON.stringify(expected)),
                       `${expected} among ${JSON.stringify(nodes)}`);

@@ -21,7 +21,7 @@ export async function clickOnImage(page, point, button = 'left') {
 
 export const button3 = (page) => page.getByRole('button', {name: 'Grab suchen'});
 export const scrollBar1 = (page) => page.getByRole('scrollbar', {name: 'Anzahl der Schritte'});
-export const edit1 = (page) => page.getByRole('textbox', {name: 'Anzahl der Schritte (Anzeige)'});
+export const edit1 = (page) => page.getByRole('textbox', {name: 'Anzeige der Schrittzahl'});
 
 // The accessibility tree as Chromium gives it to screen readers: role, name and value of every
 // node that is not ignored.

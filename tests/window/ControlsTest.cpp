@@ -1,5 +1,6 @@
 #include "WindowTest.h"
 #include "platform/Label.h"
+#include "platform/PixelValues.h"
 #include "platform/qt/QtScrollBar.h"
 #include "platform/qt/SurfaceWidget.h"
 
@@ -110,8 +111,8 @@ TEST_F(Controls, CreatingTheWindowGaveTheDrawingAreaAWhiteSurfaceAndResetTheFigu
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->width(), 1409);
     EXPECT_EQ(surface->height(), 817);
-    EXPECT_TRUE(std::ranges::all_of(surface->pixels(),
-                                    [](std::uint8_t p) { return p == DrawingSurface::White; }));
+    EXPECT_TRUE(
+        std::ranges::all_of(surface->pixels(), [](std::uint8_t p) { return p == WhitePixel; }));
     EXPECT_EQ(surface->penX(), 0);
     EXPECT_EQ(surface->penY(), 0);
     EXPECT_EQ(figureState.PointCount(), 0);

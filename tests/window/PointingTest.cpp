@@ -1,4 +1,5 @@
 #include "WindowTest.h"
+#include "platform/PixelValues.h"
 #include "support/SamePixels.h"
 
 namespace {
@@ -20,7 +21,7 @@ TEST_F(Pointing, LeftClicksOnTheDrawingAreaRecordVerticesAndDrawTheLines) {
     }
     const DrawingSurface& canvas = *form.Image1->surface();
     EXPECT_TRUE(samePixels(canvas, expected.pixels()));
-    EXPECT_EQ(canvas.pixel(50, 800), DrawingSurface::White); // a line leaves its end pixel out
+    EXPECT_EQ(canvas.pixel(50, 800), WhitePixel); // a line leaves its end pixel out
 }
 
 TEST_F(Pointing, ARightClickSetsTheStartPoint) {

@@ -1,4 +1,5 @@
 #include "WindowTest.h"
+#include "platform/PixelValues.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,7 +39,7 @@ protected:
     }
     static TPointRec startPoint() { return {figureState.StartX(), figureState.StartY()}; }
 
-    // A pixel of what shown() returned: DrawingSurface::Black, DrawingSurface::White or grey.
+    // A pixel of what shown() returned: BlackPixel, WhitePixel or grey.
     static int shade(const QImage& image, int x, int y) { return image.constScanLine(y)[x]; }
 };
 
@@ -117,8 +118,8 @@ TEST_F(Snapping, TheMarkerLiesAboveImage1AndLabel5AndBelowEdit1) {
     moveTo(beside(underEdit1, 0, 0));
     ASSERT_NE(marker(), nullptr);
     const QImage nearEdit1 = shown({190, 65, 20, 20});
-    EXPECT_NE(shade(nearEdit1, 0, 1), DrawingSurface::Black) << "the outline under Edit1 is hidden";
-    EXPECT_EQ(shade(nearEdit1, 0, 5), DrawingSurface::Black) << "the outline below Edit1 shows";
+    EXPECT_NE(shade(nearEdit1, 0, 1), BlackPixel) << "the outline under Edit1 is hidden";
+    EXPECT_EQ(shade(nearEdit1, 0, 5), BlackPixel) << "the outline below Edit1 shows";
     click(Qt::LeftButton, {200, 66}); // Edit1's bottom rows, over the marker's top
     EXPECT_EQ(QApplication::focusWidget(), &edit1);
     EXPECT_EQ(figureState.PointCount(), 4);
@@ -142,8 +143,8 @@ TEST_F(Snapping, TheMarkerLiesAboveImage1AndLabel5AndBelowEdit1) {
         EXPECT_EQ(startPoint(), c.vertex);
     }
     const QImage onLabel5 = shown({490, 878, 20, 20});
-    EXPECT_EQ(shade(onLabel5, 5, 18), DrawingSurface::White) << "its inside covers Label5";
-    EXPECT_EQ(shade(onLabel5, 5, 19), DrawingSurface::Black) << "its outline covers Label5";
+    EXPECT_EQ(shade(onLabel5, 5, 18), WhitePixel) << "its inside covers Label5";
+    EXPECT_EQ(shade(onLabel5, 5, 19), BlackPixel) << "its outline covers Label5";
 }
 
 TEST_F(Snapping, MovingOutOfReachRemovesTheMarkerFromInsideImage1MouseMove) {
@@ -154,7 +155,7 @@ TEST_F(Snapping, MovingOutOfReachRemovesTheMarkerFromInsideImage1MouseMove) {
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 20; ++x) {
             const bool outline = x == 0 || y == 0 || x == 19 || y == 19;
-            const int wanted = outline ? DrawingSurface::Black : DrawingSurface::White;
+            const int wanted = outline ? BlackPixel : WhitePixel;
             unlikeTheMarker += shade(square, x, y) != wanted ? 1 : 0;
         }
     }

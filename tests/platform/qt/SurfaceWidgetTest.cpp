@@ -4,6 +4,7 @@
 #include "platform/Edit.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/PixelValues.h"
 #include "platform/Shape.h"
 #include "platform/qt/FormWindow.h"
 #include "support/MouseNames.h"
@@ -230,8 +231,7 @@ TEST_F(Surface, WhatAHandlerDrawsIsShownOnceItHasReturned) {
     int differing = 0;
     for (int y = 0; y < 200; ++y) {
         for (int x = 0; x < 300; ++x) {
-            const QColor expected =
-                canvas.pixel(x, y) == DrawingSurface::Black ? Qt::black : Qt::white;
+            const QColor expected = canvas.pixel(x, y) == BlackPixel ? Qt::black : Qt::white;
             differing += onScreen.pixelColor(x, y + 20) != expected ? 1 : 0;
         }
     }

@@ -1,0 +1,52 @@
+#include "search/SkippingSurface.h"
+
+#include <limits>
+
+void SkippingSurface::paintLine(std::int32_t x, std::int32_t y, bool held) {
+    if (linesToRefresh-- == 0) {
+        linesToRefresh = RefreshInterval - 1;
+        region.refresh();
+        penHeld = region.holds(penX, penY);
+        held = region.holds(x, y);
+        if (penHeld && held && region.noHoleWithin(penX, penY, x, y)) {
+            skipLine(x, y);
+            return;
+        }
+    }
+    finish();
+    if (drawnBefore(x, y)) {
+        // Painted once in this search, so black now.
+        surface.lineToSkipping(x, y, 0, std::numeric_limits<std::int64_t>::max());
+    } else if (penHeld && held) {
+        const BlackRegion::Part near = region.nearHoles(penX, penY, x, y);
+        surface.lineToPainting(x, y, near.first, near.last);
+    } else {
+        const BlackRegion::Part known = region.knownBlack(penX, penY, x, y);
+        surface.lineToSkipping(x, y, known.first, known.last);
+    }
+    penX = x;
+    penY = y;
+    penHeld = held;
+}
+
+bool SkippingSurface::drawnBefore(std::int32_t x, std::int32_t y) {
+    if (!surface.contains(penX, penY) || !surface.contains(x, y)) {
+        return false;
+    }
+    const auto width = static_cast<std::uint64_t>(surface.width());
+    const auto height = static_cast<std::uint64_t>(surface.height());
+    const std::uint64_t line =
+        ((static_cast<std::uint64_t>(penX) * height + static_cast<std::uint64_t>(penY)) * width +
+         static_cast<std::uint64_t>(x)) *
+            height +
+        static_cast<std::uint64_t>(y);
+    if (drawnLines.empty()) {
+        drawnLines.assign(std::size_t{1} << DrawnLineBits, NoLine);
+    }
+    std::uint64_t& slot = drawnLines[(line * 0x9E3779B97F4A7C15u) >> (64 - DrawnLineBits)];
+    if (slot == line) {
+        return true;
+    }
+    slot = line;
+    return false;
+}
