@@ -158,6 +158,17 @@ TEST_F(Wayland, TheProgramRunsNativelyShowsItsControlsTakesClicksAndEndsWhenItsW
     } while (!image && programRunning() && std::chrono::steady_clock::now() < giveUp &&
              (QThread::msleep(200), true));
     ASSERT_TRUE(image) << "no white 1409 x 817 drawing area on the screen";
+    // On a busy machine the compositor may show the window once more after the program has
+    // given it its decorated size; the test goes on from where it stays.
+    for (std::optional<QPoint> again; std::chrono::steady_clock::now() < giveUp; image = again) {
+        QThread::msleep(300);
+        screen = screenshot();
+        again = drawingAreaOn(screen);
+        if (again == image) {
+            break;
+        }
+    }
+    ASSERT_TRUE(image) << "the drawing area left the screen";
     const QRect imageOnScreen(*image, imageSize);
     const QImage blank = shownAs(DrawingSurface(imageSize.width(), imageSize.height()));
     EXPECT_EQ(pixelsDiffering(screen.copy(imageOnScreen), blank, blank.rect()), 0);
