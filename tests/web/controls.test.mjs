@@ -220,9 +220,9 @@ describe('what a screen reader gets', () => {
         await clickOnImage(page, [300, 300]);
         await moveOnImage(page, [303, 302]);
         assert.ok(seen(await accessibleNodes(page)).some(([role, name]) => role === 'image' &&
-                                                         name === 'Fang_Shape'));
+                                                         name === 'Fangmarke'));
         await moveOnImage(page, [600, 300]);
-        assert.ok(!seen(await accessibleNodes(page)).some(([, name]) => name === 'Fang_Shape'));
+        assert.ok(!seen(await accessibleNodes(page)).some(([, name]) => name === 'Fangmarke'));
         await page.context().close();
     });
 });
