@@ -50,7 +50,7 @@ public:
     PixelRect frameBounds() const { return frame; }
     void setFrameBounds(PixelRect bounds) { frame = bounds; }
     FontSpec Font() const { return font; }
-    void setFont(FontSpec spec) { font = spec; }
+    void setFont(FontSpec newFont) { font = newFont; }
 
     // The part of the client area on screen; the rest reaches only a control holding the mouse.
     void setShownArea(PixelRect area) { shownArea = area; }

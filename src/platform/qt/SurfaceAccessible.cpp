@@ -42,7 +42,8 @@ public:
 // caption is its text, which screen readers read by word and place on the screen; the others
 // have none. It has no QObject; the surface's interface creates it and deletes it before the
 // control goes.
-class PaintedControlAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
+// Painted text has no selection and no cursor: those answers are NoTextAccessible's.
+class PaintedControlAccessible : public QAccessibleInterface, public NoTextAccessible {
 public:
     PaintedControlAccessible(QWidget& shownOn, const Control& control)
         : surface(shownOn), shown(control) {}
@@ -86,18 +87,6 @@ public:
                                                   : nullptr;
     }
 
-    // Painted text has no selection and no cursor.
-    void selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = 0;
-    }
-    int selectionCount() const override { return 0; }
-    void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
-    void removeSelection(int /*selectionIndex*/) override {}
-    void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int /*position*/) override {}
-
     QString text(int startOffset, int endOffset) const override {
         return shownText().mid(startOffset, endOffset - startOffset);
     }
@@ -122,7 +111,6 @@ public:
         }
         return -1;
     }
-    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
     QString attributes(int /*offset*/, int* startOffset, int* endOffset) const override {
         *startOffset = 0;
         *endOffset = characterCount();
