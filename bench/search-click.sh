@@ -18,6 +18,8 @@
 set -euo pipefail
 
 repository=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=scripts/start-xvfb.sh
+source "$repository/scripts/start-xvfb.sh"
 program=${1:-$repository/build/grabsuche}
 sessions=${2:-3}
 pixels=278311150 # what the seeded walk of the benchmark paints; a search differs by < 0.5 %
@@ -61,14 +63,7 @@ int main(int argc, char** argv) {
 EOF
 cc -O2 -o "$work/floor" "$work/floor.c"
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1920x1200x24 3>"$work/display" 2>/dev/null &
-started+=($!)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "search-click: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb search-click "$work"
 
 # CPU time of all threads of process $1 so far, in nanoseconds.
 cpu_ns() {

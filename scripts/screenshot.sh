@@ -11,6 +11,8 @@
 set -euo pipefail
 
 repository=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=scripts/start-xvfb.sh
+source "$repository/scripts/start-xvfb.sh"
 program=${1:-$repository/build/grabsuche}
 picture=${2:-$repository/docs/screenshot.png}
 
@@ -24,15 +26,7 @@ stop() {
 }
 trap stop EXIT
 
-# Xvfb picks a free display and writes its number once it takes clients.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1920x1200x24 3>"$work/display" 2>/dev/null &
-started+=($!)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "screenshot: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb screenshot "$work"
 
 QT_QPA_PLATFORM=xcb "$program" &
 started+=($!)

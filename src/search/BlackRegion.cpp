@@ -19,6 +19,24 @@ std::int64_t magnitude(std::int64_t v) {
     return v < 0 ? -v : v;
 }
 
+// A line from (x0, y0) to (x1, y1) as the line rule sees it: its steps, its major axis, its
+// length along that axis (the pixels it paints) and its rise along the other.
+struct LineShape {
+    std::int64_t dx;
+    std::int64_t dy;
+    bool xMajor;
+    std::int64_t length;
+    std::int64_t rise;
+};
+
+LineShape shapeOf(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
+    const std::int64_t dx = std::int64_t{x1} - x0;
+    const std::int64_t dy = std::int64_t{y1} - y0;
+    const bool xMajor = magnitude(dx) >= magnitude(dy);
+    return {dx, dy, xMajor, xMajor ? magnitude(dx) : magnitude(dy),
+            xMajor ? magnitude(dy) : magnitude(dx)};
+}
+
 // How far in from the triangle's sides the levels lie, in pixels: halving from half the
 // inradius down to a few pixels, then in small steps to the sides themselves. A triangle with
 // an inradius below SmallestInradius gets none: its lines are so short that reading and
@@ -161,11 +179,7 @@ void BlackRegion::indexHoles() {
 
 BlackRegion::Part BlackRegion::nearHoles(std::int32_t x0, std::int32_t y0, std::int32_t x1,
                                          std::int32_t y1) const {
-    const std::int64_t dx = std::int64_t{x1} - x0;
-    const std::int64_t dy = std::int64_t{y1} - y0;
-    const bool xMajor = magnitude(dx) >= magnitude(dy);
-    const std::int64_t length = xMajor ? magnitude(dx) : magnitude(dy);
-    const std::int64_t rise = xMajor ? magnitude(dy) : magnitude(dx);
+    const auto [dx, dy, xMajor, length, rise] = shapeOf(x0, y0, x1, y1);
     const std::int64_t sx = dx < 0 ? -1 : 1;
     const std::int64_t sy = dy < 0 ? -1 : 1;
     // The minor offset of pixel i, floor((2 i rise + length) / (2 length)), lies in
@@ -245,10 +259,7 @@ bool BlackRegion::collectWhites(const Offsets* inner, const Offsets& outer,
 
 BlackRegion::Part BlackRegion::partlyKnown(std::int32_t x0, std::int32_t y0, std::int32_t x1,
                                            std::int32_t y1) const {
-    const std::int64_t dx = std::int64_t{x1} - x0;
-    const std::int64_t dy = std::int64_t{y1} - y0;
-    const bool xMajor = magnitude(dx) >= magnitude(dy);
-    const std::int64_t length = xMajor ? magnitude(dx) : magnitude(dy);
+    const auto [dx, dy, xMajor, length, rise] = shapeOf(x0, y0, x1, y1);
     // Pixel i of the line lies off the point a fraction i / length along it by less than half
     // a pixel along the minor axis only, and not at all on a level line. Where that point lies
     // inside by as much, so does the pixel. Per edge, 2 (a x + b y) - limit of a point is at
@@ -300,11 +311,7 @@ BlackRegion::Part BlackRegion::partlyKnown(std::int32_t x0, std::int32_t y0, std
 
 bool BlackRegion::lineCrosses(const Pixel& hole, std::int32_t x0, std::int32_t y0, std::int32_t x1,
                               std::int32_t y1, const Part& part) const {
-    const std::int64_t dx = std::int64_t{x1} - x0;
-    const std::int64_t dy = std::int64_t{y1} - y0;
-    const bool xMajor = magnitude(dx) >= magnitude(dy);
-    const std::int64_t length = xMajor ? magnitude(dx) : magnitude(dy);
-    const std::int64_t rise = xMajor ? magnitude(dy) : magnitude(dx);
+    const auto [dx, dy, xMajor, length, rise] = shapeOf(x0, y0, x1, y1);
     const std::int64_t along =
         xMajor ? (hole.x - x0) * (dx < 0 ? -1 : 1) : (hole.y - y0) * (dy < 0 ? -1 : 1);
     const std::int64_t across =
