@@ -179,9 +179,11 @@ void BlackRegion::indexHoles() {
 
 BlackRegion::Part BlackRegion::nearHoles(std::int32_t x0, std::int32_t y0, std::int32_t x1,
                                          std::int32_t y1) const {
-    const auto [dx, dy, xMajor, length, rise] = shapeOf(x0, y0, x1, y1);
-    const std::int64_t sx = dx < 0 ? -1 : 1;
-    const std::int64_t sy = dy < 0 ? -1 : 1;
+    const LineShape line = shapeOf(x0, y0, x1, y1);
+    const std::int64_t length = line.length;
+    const std::int64_t rise = line.rise;
+    const std::int64_t sx = line.dx < 0 ? -1 : 1;
+    const std::int64_t sy = line.dy < 0 ? -1 : 1;
     // The minor offset of pixel i, floor((2 i rise + length) / (2 length)), lies in
     // [m, m + 2] for m = floor(i step / 2^32), with step = rise / length rounded down in
     // 32.32 fixed point: m falls short of floor(i rise / length) by less than one.
@@ -191,7 +193,8 @@ BlackRegion::Part BlackRegion::nearHoles(std::int32_t x0, std::int32_t y0, std::
         return static_cast<std::int64_t>((static_cast<std::uint64_t>(i) * step) >> 32);
     };
     const auto pointAt = [&](std::int64_t i, std::int64_t minor) {
-        return nearestOnSurface(x0 + sx * (xMajor ? i : minor), y0 + sy * (xMajor ? minor : i));
+        return nearestOnSurface(x0 + sx * (line.xMajor ? i : minor),
+                                y0 + sy * (line.xMajor ? minor : i));
     };
     // Pixels a .. b of a line lie in the box of the points those bounds give for a and b. Halve the
     // parts whose box holds a hole, down to short ones, and keep the span of those.
