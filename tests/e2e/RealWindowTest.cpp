@@ -59,7 +59,7 @@ void RealWindowTest::SetUp() {
     // Found by its exact title, so nothing was added to "Form1".
     window =
         xdotool({"search", "--sync", "--onlyvisible", "--name", "^Form1$"}).split('\n').value(0);
-    ASSERT_FALSE(window.isEmpty());
+    ASSERT_FALSE(window.isEmpty()) << whyNoWindow();
     windowGeometry = clientOnScreen(display, window.toULong());
     imageTopLeft = windowGeometry.topLeft() + QPoint(0, 72);
     // Without a window manager the keyboard follows the pointer until a window takes it.
@@ -100,6 +100,24 @@ void RealWindowTest::startWindowManager() {
     ASSERT_TRUE(windowManagerRunning(display))
         << command.program.toStdString()
         << " did not take over the screen: " << errors.readAll().toStdString();
+}
+
+std::string RealWindowTest::whyNoWindow() {
+    std::string why = "no window Form1 shown; the program is ";
+    why += programRunning() ? "running" : "not running";
+    if (framing != WindowManager::None) {
+        why += ", the window manager ";
+        why += windowManager && windowManager->process.state() == QProcess::Running ? "running"
+                                                                                    : "not running";
+    }
+    why += ", " + std::to_string(shownTopLevelWindows(display).size()) + " windows shown";
+    for (const char* name : {"errors", "window-manager-errors"}) {
+        QFile file(scratch.filePath(QString::fromLatin1(name)));
+        if (file.open(QIODevice::ReadOnly)) {
+            why += "\n" + std::string(name) + ": " + file.readAll().right(2000).toStdString();
+        }
+    }
+    return why;
 }
 
 void RealWindowTest::TearDown() {

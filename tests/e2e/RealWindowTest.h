@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 // The program on an X server of its own: Xvfb with a 1920 x 1200 screen and no window
 // manager unless a derived fixture asks for another screen or for a window manager, the
@@ -54,6 +55,8 @@ protected:
     }
 
     bool programRunning() const;
+    // What the session shows when the program's window did not come: for the failure message.
+    std::string whyNoWindow();
     // Whether the program answers a ping to its window within 20 s: it has taken in all
     // input sent so far and is not stuck.
     bool programAnswers() const;
