@@ -9,8 +9,10 @@
 # threads from the click until the program is idle again (no CPU time for 200 ms), so that it
 # takes the search, the repaint and the event handling around them. The floor is a C loop that
 # stores as many 32-bit pixels as the walk paints, in memory order over a bitmap of the
-# drawing area's size, timed by its own CPU clock; it runs after each session, the least of
-# three runs.
+# drawing area's size, timed by its own CPU clock: the least of three runs just before the
+# first click and again just after the second search, the searches measured against the mean of
+# the two. A machine whose speed changes while a session runs shows it as two floors that differ;
+# such a session is marked "unsteady", as its ratios say little.
 #
 #     bench/search-click.sh [PROGRAM [SESSIONS]]    defaults: build/grabsuche, 3
 #
@@ -87,6 +89,12 @@ idle_ns() {
     echo "$last"
 }
 
+# The floor in microseconds: the least of three runs.
+floor_us() {
+    for _ in 1 2 3; do "$work/floor" "$pixels"; done | sort -g | head -n 1 |
+        awk '{ printf "%d\n", $1 * 1000 }'
+}
+
 image=72 # the drawing area's top in the client area
 results=$work/results
 for session in $(seq "$sessions"); do
@@ -106,27 +114,32 @@ for session in $(seq "$sessions"); do
     xdotool key End
     xdotool mousemove --sync $((X + 652)) $((Y + 20)) # over "Grab suchen"
     idle_ns "$pid" >/dev/null
+    echo "$session before $(floor_us)" >>"$results"
     for search in first second; do
         before=$(idle_ns "$pid")
         xdotool click 1
         after=$(idle_ns "$pid")
         echo "$session $search $(((after - before) / 1000))" >>"$results"
     done
+    echo "$session after $(floor_us)" >>"$results"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    floor=$(for _ in 1 2 3; do "$work/floor" "$pixels"; done | sort -g | head -n 1)
-    echo "$session floor $(awk '{ printf "%d\n", $1 * 1000 }' <<<"$floor")" >>"$results"
 done
 
 awk -v sessions="$sessions" '
     { us[$1, $2] = $3 }
     END {
-        printf "%-8s %12s %12s %12s %10s %10s\n", "session", "first ms", "second ms", "floor ms",
-               "first x", "second x"
+        printf "%-8s %10s %10s %10s %10s %9s %9s\n", "session", "first ms", "second ms",
+               "floor ms", "floor ms", "first x", "second x"
+        printf "%-8s %10s %10s %10s %10s\n", "", "", "", "before", "after"
         for (s = 1; s <= sessions; ++s) {
-            f = us[s, "floor"]
-            printf "%-8d %12.1f %12.1f %12.1f %10.3f %10.3f\n", s, us[s, "first"] / 1000,
-                   us[s, "second"] / 1000, f / 1000, us[s, "first"] / f, us[s, "second"] / f
+            b = us[s, "before"]
+            a = us[s, "after"]
+            f = (a + b) / 2
+            steady = (a > b ? a / b : b / a) <= 1.15 ? "" : "  unsteady"
+            printf "%-8d %10.1f %10.1f %10.1f %10.1f %9.3f %9.3f%s\n", s, us[s, "first"] / 1000,
+                   us[s, "second"] / 1000, b / 1000, a / 1000, us[s, "first"] / f,
+                   us[s, "second"] / f, steady
         }
         print "target: the first search at most 0.30 x the floor"
     }' "$results"
