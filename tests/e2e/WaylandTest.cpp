@@ -123,8 +123,14 @@ protected:
             {"mousemove", "--sync", QString::number(p.x()), QString::number(p.y()), "click", "1"});
     }
 
+    // To the output's far corner, where the compositor draws it off the window, then off the
+    // compositor's window, below it. Each click then enters that window afresh, which gives the
+    // compositor the pointer's position anew: moved only within its window, weston has now and
+    // then placed the pointer elsewhere than xdotool put it.
     void movePointerAway() {
-        run(xvfb.environment(), QStringLiteral("xdotool"), {"mousemove", "--sync", "1919", "1199"});
+        run(xvfb.environment(), QStringLiteral("xdotool"),
+            {"mousemove", "--sync", "1919", "1199", "mousemove", "--sync", "1919",
+             QString::number(screenHeight - 1)});
     }
 
     QByteArray errors() {
@@ -134,7 +140,24 @@ protected:
 
     bool programRunning() const { return program->process.state() == QProcess::Running; }
 
-    Xvfb xvfb;
+    // Waits until the program has sent the compositor nothing for 1.5 s, at most 20 s: its
+    // window is then drawn and placed as it stays.
+    void waitUntilProgramIsQuiet() {
+        const auto giveUp = std::chrono::steady_clock::now() + 20s;
+        qint64 logged = -1;
+        while (programRunning() && std::chrono::steady_clock::now() < giveUp) {
+            const qint64 now = QFileInfo(scratch.filePath(QStringLiteral("errors"))).size();
+            if (now == logged) {
+                return;
+            }
+            logged = now;
+            QThread::msleep(1500);
+        }
+    }
+
+    // Room below the compositor's output for the pointer to leave it.
+    static constexpr int screenHeight = 1300;
+    Xvfb xvfb{{1920, screenHeight}};
     QTemporaryDir runtime;
     QTemporaryDir scratch;
     std::unique_ptr<Started> server;
@@ -158,16 +181,12 @@ TEST_F(Wayland, TheProgramRunsNativelyShowsItsControlsTakesClicksAndEndsWhenItsW
     } while (!image && programRunning() && std::chrono::steady_clock::now() < giveUp &&
              (QThread::msleep(200), true));
     ASSERT_TRUE(image) << "no white 1409 x 817 drawing area on the screen";
-    // On a busy machine the compositor may show the window once more after the program has
-    // given it its decorated size; the test goes on from where it stays.
-    for (std::optional<QPoint> again; std::chrono::steady_clock::now() < giveUp; image = again) {
-        QThread::msleep(300);
-        screen = screenshot();
-        again = drawingAreaOn(screen);
-        if (again == image) {
-            break;
-        }
-    }
+    // The compositor may show the window once more after the program has given it its
+    // decorated size, which on a busy machine with the sanitizers can come late; the test goes
+    // on from where the window stays.
+    waitUntilProgramIsQuiet();
+    screen = screenshot();
+    image = drawingAreaOn(screen);
     ASSERT_TRUE(image) << "the drawing area left the screen";
     const QRect imageOnScreen(*image, imageSize);
     const QImage blank = shownAs(DrawingSurface(imageSize.width(), imageSize.height()));
@@ -218,7 +237,13 @@ TEST_F(Wayland, TheProgramRunsNativelyShowsItsControlsTakesClicksAndEndsWhenItsW
         differing = pixelsDiffering(screenshot().copy(imageOnScreen), line, region);
     } while (differing != 0 && std::chrono::steady_clock::now() < lineGiveUp &&
              (QThread::msleep(200), true));
-    EXPECT_EQ(differing, 0) << "pixels round the clicked line unlike it";
+    if (differing != 0) {
+        const std::optional<QPoint> now = drawingAreaOn(screenshot());
+        ADD_FAILURE() << differing << " pixels round the clicked line unlike it; the drawing area "
+                      << "was at " << image->x() << ", " << image->y() << " and is now "
+                      << (now ? "at " + std::to_string(now->x()) + ", " + std::to_string(now->y())
+                              : std::string("gone"));
+    }
 
     // Qt draws the title bar itself on Wayland: above the client area, its middle row 16
     // pixels up, ending at the frame's right edge with the close button, whose cross is the
