@@ -123,10 +123,10 @@ protected:
             {"mousemove", "--sync", QString::number(p.x()), QString::number(p.y()), "click", "1"});
     }
 
-    // To the output's far corner, where the compositor draws it off the window, then off the
-    // compositor's window, below it. Each click then enters that window afresh, which gives the
-    // compositor the pointer's position anew: moved only within its window, weston has now and
-    // then placed the pointer elsewhere than xdotool put it.
+    // First to the output's far corner, so that the compositor draws its cursor clear of the
+    // window, then below the compositor's window, off it. Each click then enters that window
+    // afresh, which gives the compositor the pointer's position anew: moved only within its
+    // window, weston has now and then placed the pointer elsewhere than xdotool put it.
     void movePointerAway() {
         run(xvfb.environment(), QStringLiteral("xdotool"),
             {"mousemove", "--sync", "1919", "1199", "mousemove", "--sync", "1919",
