@@ -33,7 +33,7 @@ std::uint8_t DrawingSurface::pixel(std::int32_t x, std::int32_t y) const {
 }
 
 PixelRect DrawingSurface::takeDamage() {
-    const PixelRect taken = damage.isEmpty() ? PixelRect{} : damage;
+    const PixelRect taken = pendingDamage();
     damage = NoDamage;
     return taken;
 }

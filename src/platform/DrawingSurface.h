@@ -92,6 +92,8 @@ public:
 
     // The area painted since the last call, then forgets it.
     PixelRect takeDamage();
+    // The area painted since takeDamage() was last called, which keeps it.
+    PixelRect pendingDamage() const { return damage.isEmpty() ? PixelRect{} : damage; }
 
 private:
     // The pixels of a line that may still be white: first .. last but knownFirst .. knownLast.

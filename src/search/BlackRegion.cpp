@@ -128,8 +128,13 @@ void BlackRegion::refresh() {
     }
     if (level != heldLevel) {
         squareRows.resize(static_cast<std::size_t>(surface.height()));
+        held = {};
         for (std::int32_t y = 0; y < surface.height(); ++y) {
-            squareRows[static_cast<std::size_t>(y)] = rowAt(squareLimits, 2, y);
+            const Row row = rowAt(squareLimits, 2, y);
+            squareRows[static_cast<std::size_t>(y)] = row;
+            if (row.left <= row.right) {
+                held = held.united({row.left, y, row.right + 1, y + 1});
+            }
         }
     }
     if (level != heldLevel || holes.size() != heldHoles) {
@@ -179,6 +184,11 @@ void BlackRegion::indexHoles() {
 
 BlackRegion::Part BlackRegion::nearHoles(std::int32_t x0, std::int32_t y0, std::int32_t x1,
                                          std::int32_t y1) const {
+    return nearHolesWithin(x0, y0, x1, y1, {0, shapeOf(x0, y0, x1, y1).length - 1});
+}
+
+BlackRegion::Part BlackRegion::nearHolesWithin(std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                                               std::int32_t y1, const Part& within) const {
     const LineShape line = shapeOf(x0, y0, x1, y1);
     const std::int64_t length = line.length;
     const std::int64_t rise = line.rise;
@@ -205,8 +215,8 @@ BlackRegion::Part BlackRegion::nearHoles(std::int32_t x0, std::int32_t y0, std::
     };
     std::array<Range, 64> pending{};
     std::size_t count = 0;
-    if (length > 0) {
-        pending[count++] = {0, length - 1};
+    if (within.first <= within.last) {
+        pending[count++] = {within.first, within.last};
     }
     while (count > 0) {
         const Range range = pending[--count];
@@ -295,21 +305,26 @@ BlackRegion::Part BlackRegion::partlyKnown(std::int32_t x0, std::int32_t y0, std
         return {};
     }
     // A line's pixels lie within the box of its ends. Where holes lie there, a few are
-    // looked at one by one; more make the line paint all its pixels.
+    // looked at one by one.
     // Holes lie on the surface: the box clamped to it holds the same ones.
     const Pixel start = nearestOnSurface(x0, y0);
     const Pixel end = nearestOnSurface(x1, y1);
-    if (!noHoleWithin(start.x, start.y, end.x, end.y)) {
-        if (holes.size() > ExactHoleChecks) {
-            return {};
-        }
-        for (const Pixel& hole : holes) {
-            if (lineCrosses(hole, x0, y0, x1, y1, part)) {
-                return {};
-            }
-        }
+    if (noHoleWithin(start.x, start.y, end.x, end.y)) {
+        return part;
     }
-    return part;
+    if (holes.size() <= ExactHoleChecks &&
+        std::none_of(holes.begin(), holes.end(),
+                     [&](const Pixel& hole) { return lineCrosses(hole, x0, y0, x1, y1, part); })) {
+        return part;
+    }
+    // Otherwise the longer of the stretches before and after the part's pixels near holes.
+    const Part near = nearHolesWithin(x0, y0, x1, y1, part);
+    if (near.first > near.last) {
+        return part;
+    }
+    const Part before{part.first, near.first - 1};
+    const Part after{near.last + 1, part.last};
+    return before.last - before.first >= after.last - after.first ? before : after;
 }
 
 bool BlackRegion::lineCrosses(const Pixel& hole, std::int32_t x0, std::int32_t y0, std::int32_t x1,

@@ -2,6 +2,7 @@
 
 #include "figure/FigureState.h"
 #include "platform/DrawingSurface.h"
+#include "platform/PixelRect.h"
 
 #include <algorithm>
 #include <array>
@@ -30,8 +31,9 @@ public:
     // allows.
     void refresh();
 
-    // The pixels of the line from (x0, y0) to (x1, y1) that are known to be black. A line that
-    // would pass over a hole gets nothing. Remembers where (x1, y1) lies, for a line from there.
+    // Pixels of the line from (x0, y0) to (x1, y1) that are known to be black: where it passes
+    // near holes, the longest stretch clear of them. Remembers where (x1, y1) lies, for a line
+    // from there.
     Part knownBlack(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
         if (isEmpty() || !withinReach(x0) || !withinReach(y0) || !withinReach(x1) ||
             !withinReach(y1)) {
@@ -81,6 +83,9 @@ public:
     // For a line whose ends the region holds: its pixels first .. last, outside of which it
     // passes no cell holding a hole.
     Part nearHoles(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) const;
+
+    // The box of the points the region holds.
+    const PixelRect& heldBox() const { return held; }
 
     bool isEmpty() const { return level < 0; }
     // Levels it can still grow by.
@@ -137,6 +142,9 @@ private:
         return in;
     }
     Part partlyKnown(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) const;
+    // nearHoles for the line's pixels within only.
+    Part nearHolesWithin(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                         const Part& within) const;
     Row rowAt(const Offsets& limits, std::int64_t scale, std::int64_t y) const;
     void indexHoles();
     // The nearest pixel of the surface.
@@ -162,6 +170,7 @@ private:
     std::vector<Pixel> holes;
     // Per row of the surface, the x whose pixel-sized square lies inside the current level.
     std::vector<Row> squareRows;
+    PixelRect held;
     // Holes per cell, summed over all cells above and to the left: (cellColumns + 1) per row.
     std::vector<std::int32_t> holeSums;
     std::int32_t cellColumns = 0;

@@ -5,6 +5,7 @@
 #include "search/RandomSource.h"
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 
@@ -20,6 +21,7 @@ concept PenSurface = requires(S& surface, std::int32_t x, std::int32_t y) {
 // Points[0..2] (whatever PointCount is) are drawn as lines, one by one. The pen stays at the
 // last point; the figure state is only read.
 template <PenSurface Surface, RandomWords Random>
+requires std::copyable<Random>
 void walkGrave(const FigureState& state, Surface& surface, Random& random) {
     const auto& points = state.Points();
     const std::array<TPointRec, 3> vertices{points[0], points[1], points[2]};
@@ -27,10 +29,14 @@ void walkGrave(const FigureState& state, Surface& surface, Random& random) {
     std::int32_t x = HalfWay(state.StartX(), vertices[0].X);
     std::int32_t y = HalfWay(state.StartY(), vertices[0].Y);
     const std::int64_t jumps = std::int64_t{state.StepCount()} + 1;
+    // The loop draws from a copy, handed back at the end, which the surface's calls cannot
+    // reach: so its state can stay in registers.
+    Random words = random;
     for (std::int64_t jump = 0; jump < jumps; ++jump) {
-        const TPointRec& vertex = vertices[static_cast<std::size_t>(chooseVertex(random))];
+        const TPointRec& vertex = vertices[static_cast<std::size_t>(chooseVertex(words))];
         x = HalfWay(x, vertex.X);
         y = HalfWay(y, vertex.Y);
         surface.lineTo(x, y);
     }
+    random = words;
 }

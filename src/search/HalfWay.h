@@ -11,10 +11,15 @@
 // of the true |a + b|. The one result that does not fit, 2^31 (for a + b <= -2^32 + 1), is
 // returned as INT32_MAX.
 constexpr std::int32_t HalfWay(std::int32_t a, std::int32_t b) {
+    // An odd sum rounds to the even one of half - 1/2 and half + 1/2: (sum + (half & 1)) / 2.
+    if (a >= 0 && b >= 0) {
+        // The walk's usual case, both on the surface: the sum fits 32 bits unsigned.
+        const std::uint32_t sum = static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b);
+        return static_cast<std::int32_t>((sum + ((sum >> 1) & 1)) >> 1);
+    }
     const std::int64_t sum = std::int64_t{a} + b;
-    const std::int64_t magnitude = sum < 0 ? -sum : sum;
-    const std::int64_t half = magnitude / 2;
-    const std::int64_t rounded = half + (magnitude & half & 1); // odd sum, odd half: round up
+    const auto magnitude = static_cast<std::uint64_t>(sum < 0 ? -sum : sum);
+    const std::uint64_t rounded = (magnitude + ((magnitude >> 1) & 1)) >> 1;
     return static_cast<std::int32_t>(
-        std::min<std::int64_t>(rounded, std::numeric_limits<std::int32_t>::max()));
+        std::min<std::uint64_t>(rounded, std::numeric_limits<std::int32_t>::max()));
 }

@@ -2,6 +2,24 @@
 
 #include <limits>
 
+void SkippingSurface::lineToSlowly(std::int32_t x, std::int32_t y) {
+    if (region.isEmpty() && linesToRefresh != 0) {
+        --linesToRefresh;
+        surface.lineTo(x, y); // nothing known yet
+        penX = x;
+        penY = y;
+        return;
+    }
+    const bool held = region.holds(x, y);
+    if (penHeld && held && linesToRefresh != 0 && region.noHoleWithin(penX, penY, x, y)) {
+        --linesToRefresh;
+        skipLine(x, y);
+        penHeld = true;
+    } else {
+        paintLine(x, y, held);
+    }
+}
+
 void SkippingSurface::paintLine(std::int32_t x, std::int32_t y, bool held) {
     if (linesToRefresh-- == 0) {
         linesToRefresh = RefreshInterval - 1;

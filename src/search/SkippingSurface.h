@@ -23,7 +23,9 @@ public:
     static constexpr std::int64_t RefreshInterval = 1024;
 
     SkippingSurface(DrawingSurface& drawing, const std::array<TPointRec, 3>& triangle)
-        : surface(drawing), region(drawing, triangle), penX(drawing.penX()), penY(drawing.penY()) {}
+        : surface(drawing), region(drawing, triangle),
+          regionPossible(!region.isEmpty() || region.canGrow()), penX(drawing.penX()),
+          penY(drawing.penY()) {}
 
     void moveTo(std::int32_t x, std::int32_t y) {
         finish();
@@ -34,21 +36,26 @@ public:
     }
 
     void lineTo(std::int32_t x, std::int32_t y) {
-        if (region.isEmpty() && (!region.canGrow() || linesToRefresh != 0)) {
+        // The common case once the region has formed: a line inside it, in a run of skipped
+        // lines whose starts can widen the damage no further.
+        if (startsCovered && linesToRefresh != 0 && region.holds(x, y) &&
+            region.noHoleWithin(penX, penY, x, y)) {
             --linesToRefresh;
-            surface.lineTo(x, y); // nothing known yet, or ever
+            if (x != penX || y != penY) {
+                lastStartX = penX;
+                lastStartY = penY;
+                penX = x;
+                penY = y;
+            }
+            return;
+        }
+        if (!regionPossible) {
+            surface.lineTo(x, y);
             penX = x;
             penY = y;
             return;
         }
-        const bool held = region.holds(x, y);
-        if (penHeld && held && linesToRefresh != 0 && region.noHoleWithin(penX, penY, x, y)) {
-            --linesToRefresh;
-            skipLine(x, y);
-            penHeld = true;
-        } else {
-            paintLine(x, y, held);
-        }
+        lineToSlowly(x, y);
     }
 
     // Hands the damage of the lines skipped since the last one painted to the surface, and
@@ -58,12 +65,15 @@ public:
             return;
         }
         skipped = false;
+        startsCovered = false;
         surface.includeDamage(skippedStarts);
         surface.moveTo(lastStartX, lastStartY);
         surface.lineToSkipping(penX, penY, 0, std::numeric_limits<std::int64_t>::max());
     }
 
 private:
+    // Every line the quick case above does not take.
+    void lineToSlowly(std::int32_t x, std::int32_t y);
     // A line that may have white pixels: the region tells which it may skip. Looks at whether
     // the region can grow first, when that is due.
     void paintLine(std::int32_t x, std::int32_t y, bool held);
@@ -86,6 +96,11 @@ private:
                              std::max(skippedStarts.right, penX + 1),
                              std::max(skippedStarts.bottom, penY + 1)};
         }
+        // A skipped line starts where the region holds the pen.
+        const PixelRect covered = skippedStarts.united(surface.pendingDamage());
+        const PixelRect& starts = region.heldBox();
+        startsCovered = covered.left <= starts.left && covered.top <= starts.top &&
+                        covered.right >= starts.right && covered.bottom >= starts.bottom;
         lastStartX = penX;
         lastStartY = penY;
         penX = x;
@@ -94,12 +109,16 @@ private:
 
     DrawingSurface& surface;
     BlackRegion region;
+    const bool regionPossible; // false for a triangle too thin to ever hold a region
     std::int64_t linesToRefresh = 0;
     // The pen as the walk left it; the surface's own lags behind while lines are skipped.
     std::int32_t penX;
     std::int32_t penY;
     bool penHeld = false; // region.holds(penX, penY) at the region's current level
     bool skipped = false; // lines skipped since the surface's pen was last set
+    // Skipped and the pen held, and the damage of the run so far holds every point the
+    // region holds: a further skipped line needs no bookkeeping of its start.
+    bool startsCovered = false;
     PixelRect skippedStarts;
     std::int32_t lastStartX = 0;
     std::int32_t lastStartY = 0;

@@ -33,6 +33,7 @@ TEST(HalfWay, HalvesTheAbsoluteSumWithHalvesToEven) {
         {1300, 701, 1000},
         // Where a 32-bit sum would wrap, the true sum is halved.
         {Max, Max, Max},
+        {Max - 1, Max, Max - 1},
         {Max, 1, 1 << 30},
         {Min, -1, (1 << 30)},
         {Min, Min + 2, Max},
