@@ -128,6 +128,7 @@ void BlackRegion::refresh() {
     }
     if (level != heldLevel) {
         squareRows.resize(static_cast<std::size_t>(surface.height()));
+        rowsKnown = static_cast<std::uint32_t>(squareRows.size());
         held = {};
         for (std::int32_t y = 0; y < surface.height(); ++y) {
             const Row row = rowAt(squareLimits, 2, y);
@@ -137,6 +138,7 @@ void BlackRegion::refresh() {
             }
         }
     }
+    anyHoles = !holes.empty();
     if (level != heldLevel || holes.size() != heldHoles) {
         indexHoles();
     }

@@ -57,7 +57,7 @@ public:
     // Whether the pixel-sized square around (x, y) lies inside the region: then every pixel of
     // a line between two such points lies inside, as the region is convex.
     bool holds(std::int32_t x, std::int32_t y) const {
-        if (static_cast<std::uint32_t>(y) >= squareRows.size()) {
+        if (static_cast<std::uint32_t>(y) >= rowsKnown) {
             return false;
         }
         const Row& row = squareRows[static_cast<std::size_t>(y)];
@@ -66,7 +66,7 @@ public:
     // Whether no hole lies in the box with corners (x0, y0) and (x1, y1), inclusive, both on
     // the surface.
     bool noHoleWithin(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) const {
-        if (holes.empty()) {
+        if (!anyHoles) {
             return true;
         }
         const auto stride = static_cast<std::size_t>(cellColumns) + 1;
@@ -170,6 +170,8 @@ private:
     std::vector<Pixel> holes;
     // Per row of the surface, the x whose pixel-sized square lies inside the current level.
     std::vector<Row> squareRows;
+    std::uint32_t rowsKnown = 0; // squareRows.size(), kept where the walk reads it quickly
+    bool anyHoles = false;       // !holes.empty()
     PixelRect held;
     // Holes per cell, summed over all cells above and to the left: (cellColumns + 1) per row.
     std::vector<std::int32_t> holeSums;
