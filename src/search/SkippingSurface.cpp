@@ -35,6 +35,8 @@ void SkippingSurface::paintLine(std::int32_t x, std::int32_t y, bool held) {
     if (drawnBefore(x, y)) {
         // Painted once in this search, so black now.
         surface.lineToSkipping(x, y, 0, std::numeric_limits<std::int64_t>::max());
+    } else if (region.holeCount() > DenseHoles) {
+        surface.lineTo(x, y);
     } else if (penHeld && held) {
         const BlackRegion::Part near = region.nearHoles(penX, penY, x, y);
         surface.lineToPainting(x, y, near.first, near.last);

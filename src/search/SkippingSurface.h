@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -21,6 +22,9 @@ class SkippingSurface {
 public:
     // Lines between two looks at whether the region can grow.
     static constexpr std::int64_t RefreshInterval = 1024;
+    // With more holes than this, a line that is not skipped is painted whole: looking for its
+    // parts near them costs more than painting it (measured on the benchmark's first search).
+    static constexpr std::size_t DenseHoles = 2048;
 
     SkippingSurface(DrawingSurface& drawing, const std::array<TPointRec, 3>& triangle)
         : surface(drawing), region(drawing, triangle),
