@@ -329,6 +329,24 @@ BlackRegion::Part BlackRegion::partlyKnown(std::int32_t x0, std::int32_t y0, std
     return before.last - before.first >= after.last - after.first ? before : after;
 }
 
+bool BlackRegion::passesNoHole(std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                               std::int32_t y1) const {
+    if (holes.size() > HoleByHoleChecks) {
+        return false;
+    }
+    const LineShape line = shapeOf(x0, y0, x1, y1);
+    const Part whole{0, line.length - 1};
+    // A line's pixels lie within the box of its ends.
+    const std::int32_t boxLeft = std::min(x0, x1);
+    const std::int32_t boxRight = std::max(x0, x1);
+    const std::int32_t boxTop = std::min(y0, y1);
+    const std::int32_t boxBottom = std::max(y0, y1);
+    return std::none_of(holes.begin(), holes.end(), [&](const Pixel& hole) {
+        return hole.x >= boxLeft && hole.x <= boxRight && hole.y >= boxTop && hole.y <= boxBottom &&
+               lineCrosses(hole, x0, y0, x1, y1, whole);
+    });
+}
+
 bool BlackRegion::lineCrosses(const Pixel& hole, std::int32_t x0, std::int32_t y0, std::int32_t x1,
                               std::int32_t y1, const Part& part) const {
     const auto [dx, dy, xMajor, length, rise] = shapeOf(x0, y0, x1, y1);

@@ -80,6 +80,10 @@ public:
                0;
     }
 
+    // For a line whose ends the region holds: whether it passes over no hole, looked at hole by
+    // hole where there are only a few; false where there are more.
+    bool passesNoHole(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) const;
+
     // For a line whose ends the region holds: its pixels first .. last, outside of which it
     // passes no cell holding a hole.
     Part nearHoles(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) const;
@@ -113,6 +117,9 @@ private:
         std::int32_t left;
         std::int32_t right; // inclusive; empty when left > right
     };
+    // Up to this many holes, passesNoHole looks at each: cheaper than finding the parts of a
+    // line near them (measured on the benchmark's first search).
+    static constexpr std::size_t HoleByHoleChecks = 128;
     // Up to this many holes near a line, each is checked against its pixels.
     static constexpr std::size_t ExactHoleChecks = 16;
     // Parts of a line at most this long are not split further in the search for holes.

@@ -11,7 +11,8 @@ void SkippingSurface::lineToSlowly(std::int32_t x, std::int32_t y) {
         return;
     }
     const bool held = region.holds(x, y);
-    if (penHeld && held && linesToRefresh != 0 && region.noHoleWithin(penX, penY, x, y)) {
+    if (penHeld && held && linesToRefresh != 0 &&
+        (region.noHoleWithin(penX, penY, x, y) || region.passesNoHole(penX, penY, x, y))) {
         --linesToRefresh;
         skipLine(x, y);
         penHeld = true;

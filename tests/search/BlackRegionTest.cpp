@@ -82,7 +82,7 @@ void expectKnownPixelsBlack(BlackRegion& region, const DrawingSurface& surface,
         expectBlack(x0, y0, x0, y1, region.knownBlack(x0, y0, x0, y1), false);
         if (region.holds(x0, y0) && region.holds(x1, y1)) {
             expectBlack(x0, y0, x1, y1, region.nearHoles(x0, y0, x1, y1), true);
-            if (region.noHoleWithin(x0, y0, x1, y1)) {
+            if (region.noHoleWithin(x0, y0, x1, y1) || region.passesNoHole(x0, y0, x1, y1)) {
                 expectBlack(x0, y0, x1, y1, {}, true);
             }
         }
