@@ -314,9 +314,7 @@ BlackRegion::Part BlackRegion::partlyKnown(std::int32_t x0, std::int32_t y0, std
     if (noHoleWithin(start.x, start.y, end.x, end.y)) {
         return part;
     }
-    if (holes.size() <= ExactHoleChecks &&
-        std::none_of(holes.begin(), holes.end(),
-                     [&](const Pixel& hole) { return lineCrosses(hole, x0, y0, x1, y1, part); })) {
+    if (holes.size() <= HoleByHoleChecks && noHoleOn(x0, y0, x1, y1, part)) {
         return part;
     }
     // Otherwise the longer of the stretches before and after the part's pixels near holes.
@@ -331,11 +329,12 @@ BlackRegion::Part BlackRegion::partlyKnown(std::int32_t x0, std::int32_t y0, std
 
 bool BlackRegion::passesNoHole(std::int32_t x0, std::int32_t y0, std::int32_t x1,
                                std::int32_t y1) const {
-    if (holes.size() > HoleByHoleChecks) {
-        return false;
-    }
-    const LineShape line = shapeOf(x0, y0, x1, y1);
-    const Part whole{0, line.length - 1};
+    return holes.size() <= HoleByHoleChecks &&
+           noHoleOn(x0, y0, x1, y1, {0, shapeOf(x0, y0, x1, y1).length - 1});
+}
+
+bool BlackRegion::noHoleOn(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                           const Part& part) const {
     // A line's pixels lie within the box of its ends.
     const std::int32_t boxLeft = std::min(x0, x1);
     const std::int32_t boxRight = std::max(x0, x1);
@@ -343,7 +342,7 @@ bool BlackRegion::passesNoHole(std::int32_t x0, std::int32_t y0, std::int32_t x1
     const std::int32_t boxBottom = std::max(y0, y1);
     return std::none_of(holes.begin(), holes.end(), [&](const Pixel& hole) {
         return hole.x >= boxLeft && hole.x <= boxRight && hole.y >= boxTop && hole.y <= boxBottom &&
-               lineCrosses(hole, x0, y0, x1, y1, whole);
+               lineCrosses(hole, x0, y0, x1, y1, part);
     });
 }
 

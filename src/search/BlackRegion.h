@@ -117,11 +117,9 @@ private:
         std::int32_t left;
         std::int32_t right; // inclusive; empty when left > right
     };
-    // Up to this many holes, passesNoHole looks at each: cheaper than finding the parts of a
-    // line near them (measured on the benchmark's first search).
+    // Up to this many holes, a line is tested against each: cheaper than finding its parts
+    // near them (measured on the benchmark's first search).
     static constexpr std::size_t HoleByHoleChecks = 128;
-    // Up to this many holes near a line, each is checked against its pixels.
-    static constexpr std::size_t ExactHoleChecks = 16;
     // Parts of a line at most this long are not split further in the search for holes.
     static constexpr std::int64_t ShortestSplit = 32;
     // Holes are counted in square cells of this many pixels a side.
@@ -161,6 +159,9 @@ private:
     }
     bool collectWhites(const Offsets* inner, const Offsets& outer,
                        std::vector<Pixel>& whites) const;
+    // Whether no hole lies on pixels part of the line; looks at each.
+    bool noHoleOn(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                  const Part& part) const;
     bool lineCrosses(const Pixel& hole, std::int32_t x0, std::int32_t y0, std::int32_t x1,
                      std::int32_t y1, const Part& part) const;
 
