@@ -14,6 +14,11 @@ struct PixelRect {
     constexpr bool contains(std::int32_t x, std::int32_t y) const {
         return x >= left && x < right && y >= top && y < bottom;
     }
+    // Whether every pixel of other lies in this one; an empty other lies in any.
+    constexpr bool contains(const PixelRect& other) const {
+        return other.isEmpty() || (left <= other.left && top <= other.top && right >= other.right &&
+                                   bottom >= other.bottom);
+    }
     // The smallest rectangle holding both; an empty one adds nothing.
     constexpr PixelRect united(const PixelRect& other) const {
         if (isEmpty()) {

@@ -101,10 +101,7 @@ private:
                              std::max(skippedStarts.bottom, penY + 1)};
         }
         // A skipped line starts where the region holds the pen.
-        const PixelRect covered = skippedStarts.united(surface.pendingDamage());
-        const PixelRect& starts = region.heldBox();
-        startsCovered = covered.left <= starts.left && covered.top <= starts.top &&
-                        covered.right >= starts.right && covered.bottom >= starts.bottom;
+        startsCovered = skippedStarts.united(surface.pendingDamage()).contains(region.heldBox());
         lastStartX = penX;
         lastStartY = penY;
         penX = x;

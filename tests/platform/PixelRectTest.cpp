@@ -55,6 +55,21 @@ TEST(PixelRect, UnitedHoldsBothAndIsTheSmallestSuchRectangle) {
     }
 }
 
+TEST(PixelRect, ContainsARectangleExactlyWhenItContainsEachOfItsPixels) {
+    for (const PixelRect& outer : rects) {
+        for (const PixelRect& inner : rects) {
+            bool everyPixel = true;
+            forEachPixelNear([&](std::int32_t x, std::int32_t y) {
+                everyPixel = everyPixel && (!inner.contains(x, y) || outer.contains(x, y));
+            });
+            EXPECT_EQ(outer.contains(inner), everyPixel)
+                << outer.left << "," << outer.top << "," << outer.right << "," << outer.bottom
+                << " / " << inner.left << "," << inner.top << "," << inner.right << ","
+                << inner.bottom;
+        }
+    }
+}
+
 TEST(PixelRect, AnEmptyRectangleAddsNothingToAUnion) {
     const PixelRect r{2, 1, 7, 9};
     EXPECT_EQ(r.united({}), r);
