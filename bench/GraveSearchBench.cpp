@@ -1,6 +1,7 @@
 // The grave search at its largest, against the plain painter (every pixel of every line
-// written), a QPainter baseline, a memory-fill floor, memset and the walk alone; and a table of
-// hard figures, each searched and walked plainly.
+// written), a QPainter baseline, a memory-fill floor, memset and the walk alone; the searches
+// timed in turn with the floor; and a table of hard figures, each searched and walked plainly in
+// turn.
 //
 // Workload: the figure (100, 780), (1300, 780), (700, 90), start (500, 500), StepCount 999999
 // on the program's 1409 x 817 drawing area: one million lines, about 278 million pixels. Every
@@ -19,13 +20,17 @@
 #include <QPen>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -102,25 +107,13 @@ void GraveSearch(benchmark::State& state) {
     countPixels(state);
 }
 
-// The seeded search on a figure of the table, on one bitmap over and over.
-void searchFigure(benchmark::State& state, const HardFigure& figure) {
-    const auto figureAt = figureState(figure);
+// The same walk, seeded, with every pixel of every line painted: the plain path.
+void PlainWalk(benchmark::State& state) {
+    const auto figure = benchmarkFigure();
     DrawingSurface surface(Width, Height);
     for (auto _ : state) {
         Pcg32 random(Seed);
-        searchGrave(*figureAt, surface, random);
-        benchmark::DoNotOptimize(surface.pixels().data());
-        benchmark::ClobberMemory();
-    }
-}
-
-// The same walk with every pixel of every line painted: the plain path.
-void plainFigure(benchmark::State& state, const HardFigure& figure) {
-    const auto figureAt = figureState(figure);
-    DrawingSurface surface(Width, Height);
-    for (auto _ : state) {
-        Pcg32 random(Seed);
-        walkGrave(*figureAt, surface, random);
+        walkGrave(*figure, surface, random);
         benchmark::DoNotOptimize(surface.pixels().data());
         benchmark::ClobberMemory();
     }
@@ -201,21 +194,106 @@ void QPainterWalk(benchmark::State& state) {
 
 // The floor: as many 32-bit pixels as the walk paints, filled in memory order, over and over
 // the same bitmap.
-void PixelFloor(benchmark::State& state) {
-    std::vector<std::uint32_t> bitmap(std::size_t{Width} * Height, 0xFFFFFFFF);
-    for (auto _ : state) {
-        for (std::int64_t left = walkPixels(); left > 0;) {
-            const auto count = static_cast<std::size_t>(
-                std::min<std::int64_t>(left, static_cast<std::int64_t>(bitmap.size())));
-            for (std::size_t i = 0; i < count; ++i) {
-                bitmap[i] = 0xFF000000;
-            }
-            left -= static_cast<std::int64_t>(count);
+void fillFloor(std::vector<std::uint32_t>& bitmap) {
+    for (std::int64_t left = walkPixels(); left > 0;) {
+        const auto count = static_cast<std::size_t>(
+            std::min<std::int64_t>(left, static_cast<std::int64_t>(bitmap.size())));
+        for (std::size_t i = 0; i < count; ++i) {
+            bitmap[i] = 0xFF000000;
         }
-        benchmark::DoNotOptimize(bitmap.data());
-        benchmark::ClobberMemory();
+        left -= static_cast<std::int64_t>(count);
+    }
+    benchmark::DoNotOptimize(bitmap.data());
+    benchmark::ClobberMemory();
+}
+
+std::vector<std::uint32_t> floorBitmap() {
+    return std::vector<std::uint32_t>(std::size_t{Width} * Height, 0xFFFFFFFF);
+}
+
+void PixelFloor(benchmark::State& state) {
+    auto bitmap = floorBitmap();
+    for (auto _ : state) {
+        fillFloor(bitmap);
     }
     countPixels(state);
+}
+
+template <typename Draw> double millisecondsOf(Draw draw) {
+    const auto from = std::chrono::steady_clock::now();
+    draw();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from)
+        .count();
+}
+
+// Two drawings timed in turn, each going first every other time, after one untimed round; each
+// returns its own milliseconds. This machine's speed changes from one moment to the next; the
+// least time of each over the same moments gives a ratio that such a change does not swing, as
+// it does between separate benchmarks.
+template <typename Drawing, typename Base>
+void inTurn(benchmark::State& state, Drawing drawing, Base base) {
+    drawing();
+    base();
+    double leastDrawing = std::numeric_limits<double>::infinity();
+    double leastBase = leastDrawing;
+    bool drawingFirst = true;
+    for (auto _ : state) {
+        if (drawingFirst) {
+            leastDrawing = std::min(leastDrawing, drawing());
+            leastBase = std::min(leastBase, base());
+        } else {
+            leastBase = std::min(leastBase, base());
+            leastDrawing = std::min(leastDrawing, drawing());
+        }
+        drawingFirst = !drawingFirst;
+    }
+    state.counters["ms"] = leastDrawing;
+    state.counters["base_ms"] = leastBase;
+    state.counters["ratio"] = leastDrawing / leastBase;
+}
+
+// The search on a bitmap already black, and the first search on a white one made before its
+// clock starts, as the program's is, against the floor.
+void SearchInTurnWithFloor(benchmark::State& state) {
+    const auto figure = benchmarkFigure();
+    DrawingSurface surface(Width, Height);
+    auto bitmap = floorBitmap();
+    inTurn(
+        state, [&] { return millisecondsOf([&] { searchGrave(*figure, surface); }); },
+        [&] { return millisecondsOf([&] { fillFloor(bitmap); }); });
+}
+
+void FirstSearchInTurnWithFloor(benchmark::State& state) {
+    const auto figure = benchmarkFigure();
+    auto bitmap = floorBitmap();
+    inTurn(
+        state,
+        [&] {
+            DrawingSurface surface(Width, Height);
+            Pcg32 random(Seed);
+            const double ms = millisecondsOf([&] { searchGrave(*figure, surface, random); });
+            benchmark::DoNotOptimize(surface.pixels().data());
+            return ms;
+        },
+        [&] { return millisecondsOf([&] { fillFloor(bitmap); }); });
+}
+
+// A figure of the table, seeded, searched and walked plainly (every pixel of every line
+// painted), each on a bitmap of its own that it has drawn before.
+void figureInTurn(benchmark::State& state, const HardFigure& figure) {
+    const auto figureAt = figureState(figure);
+    DrawingSurface searched(Width, Height);
+    DrawingSurface plain(Width, Height);
+    inTurn(
+        state,
+        [&] {
+            Pcg32 random(Seed);
+            return millisecondsOf([&] { searchGrave(*figureAt, searched, random); });
+        },
+        [&] {
+            Pcg32 random(Seed);
+            return millisecondsOf([&] { walkGrave(*figureAt, plain, random); });
+        });
 }
 
 // Repeated, as the machine is shared: the summary takes the medians.
@@ -230,33 +308,45 @@ void repeated(benchmark::internal::Benchmark* benchmark, int repetitions = 5) {
         ->ReportAggregatesOnly();
 }
 
+// Rounds of two drawings in turn: enough for each to meet the machine's quick moments.
+void inTurnRounds(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMillisecond)->Iterations(12);
+}
+
 // The main cases, then the table, so that a whole run can be compared within itself.
 void registerBenchmarks() {
     repeated(benchmark::RegisterBenchmark("GraveSearch", GraveSearch));
-    repeated(benchmark::RegisterBenchmark("PlainWalk", plainFigure, hardFigures.front()));
+    repeated(benchmark::RegisterBenchmark("PlainWalk", PlainWalk));
     repeated(benchmark::RegisterBenchmark("PixelFloor", PixelFloor));
     repeated(benchmark::RegisterBenchmark("WalkAlone", WalkAlone));
     repeated(benchmark::RegisterBenchmark("Memset", Memset));
     repeated(benchmark::RegisterBenchmark("GraveSearchOnWhite", GraveSearchOnWhite));
     repeated(benchmark::RegisterBenchmark("PlainWalkOnWhite", PlainWalkOnWhite));
     repeated(benchmark::RegisterBenchmark("QPainterWalk", QPainterWalk), 3);
+    inTurnRounds(benchmark::RegisterBenchmark("InTurn/SearchWithFloor", SearchInTurnWithFloor));
+    inTurnRounds(
+        benchmark::RegisterBenchmark("InTurn/FirstSearchWithFloor", FirstSearchInTurnWithFloor));
     for (const HardFigure& figure : hardFigures) {
-        repeated(benchmark::RegisterBenchmark((std::string("Search/") + figure.name).c_str(),
-                                              searchFigure, figure));
-        repeated(benchmark::RegisterBenchmark((std::string("Plain/") + figure.name).c_str(),
-                                              plainFigure, figure));
+        inTurnRounds(benchmark::RegisterBenchmark((std::string("InTurn/") + figure.name).c_str(),
+                                                  figureInTurn, figure));
     }
 }
 
-// The console table, followed by a summary of the medians: milliseconds, nanoseconds per pixel
-// and the ratios of the search to the other two.
+// The console table, followed by a summary: the medians in milliseconds and nanoseconds per
+// pixel with their ratios, then the least times of the cases timed in turn with the targets.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (!run.error_occurred &&
-                (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")) {
-                milliseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (run.error_occurred) {
+                continue;
+            }
+            const std::string& name = run.run_name.function_name;
+            if (name.starts_with(InTurn)) {
+                inTurn[name.substr(InTurn.size())] = {run.counters.at("ms"),
+                                                      run.counters.at("base_ms")};
+            } else if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
+                milliseconds[name] = run.GetAdjustedRealTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -282,23 +372,36 @@ public:
                 out << line;
             }
         };
-        ratio("search", "GraveSearch", "PixelFloor", "(target: at most 0.18)");
-        ratio("first search on a white bitmap", "GraveSearchOnWhite", "PixelFloor",
-              "(target: at most 0.25)");
         ratio("search", "GraveSearch", "PlainWalk", "");
         ratio("plain path", "PlainWalk", "PixelFloor", "");
         ratio("walk alone", "WalkAlone", "PixelFloor", "");
         ratio("memset", "Memset", "PixelFloor", "");
         ratio("first search on a white bitmap", "GraveSearchOnWhite", "PlainWalkOnWhite", "");
         ratio("QPainter", "QPainterWalk", "GraveSearch", "");
+
+        out << "\nIn turn, least of each (ms):\n";
+        const auto inTurnRatio = [&](const char* label, const std::string& name, const char* base,
+                                     const char* target) {
+            const auto found = inTurn.find(name);
+            if (found != inTurn.end()) {
+                const auto [ms, baseMs] = found->second;
+                std::snprintf(line, sizeof line, "%-30s %8.2f / %8.2f = %6.3f x %-10s %s\n", label,
+                              ms, baseMs, ms / baseMs, base, target);
+                out << line;
+            }
+        };
+        inTurnRatio("search", "SearchWithFloor", "floor", "(target: at most 0.18)");
+        inTurnRatio("first search on a white bitmap", "FirstSearchWithFloor", "floor",
+                    "(target: at most 0.25)");
         for (const HardFigure& figure : hardFigures) {
-            ratio(figure.name, std::string("Search/") + figure.name,
-                  std::string("Plain/") + figure.name, "(target: at most 1.10)");
+            inTurnRatio(figure.name, figure.name, "plain", "(target: at most 1.10)");
         }
     }
 
 private:
+    static constexpr std::string_view InTurn = "InTurn/";
     std::map<std::string, double> milliseconds;
+    std::map<std::string, std::pair<double, double>> inTurn; // least ms of each side
 };
 
 } // namespace
