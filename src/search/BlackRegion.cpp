@@ -107,7 +107,6 @@ BlackRegion::BlackRegion(const DrawingSurface& drawing, const std::array<TPointR
 }
 
 void BlackRegion::refresh() {
-    const std::size_t heldHoles = holes.size();
     std::erase_if(
         holes, [this](const Pixel& hole) { return surface.pixel(hole.x, hole.y) == BlackPixel; });
     const int heldLevel = level;
@@ -139,7 +138,10 @@ void BlackRegion::refresh() {
         }
     }
     anyHoles = !holes.empty();
-    if (level != heldLevel || holes.size() != heldHoles) {
+    // Holes that have turned black may stay in the index, which then only sends more lines to
+    // be painted or looked at than need be; rebuilding it for every few costs more. New holes
+    // must be in it.
+    if (level != heldLevel || holes.size() < indexedHoles - indexedHoles / StaleIndex) {
         indexHoles();
     }
 }
@@ -167,6 +169,7 @@ BlackRegion::Row BlackRegion::rowAt(const Offsets& limits, std::int64_t scale,
 }
 
 void BlackRegion::indexHoles() {
+    indexedHoles = holes.size();
     cellColumns = ((surface.width() - 1) >> CellShift) + 1;
     cellRows = ((surface.height() - 1) >> CellShift) + 1;
     const auto stride = static_cast<std::size_t>(cellColumns) + 1;
@@ -335,14 +338,16 @@ bool BlackRegion::passesNoHole(std::int32_t x0, std::int32_t y0, std::int32_t x1
 
 bool BlackRegion::noHoleOn(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
                            const Part& part) const {
-    // A line's pixels lie within the box of its ends.
-    const std::int32_t boxLeft = std::min(x0, x1);
-    const std::int32_t boxRight = std::max(x0, x1);
-    const std::int32_t boxTop = std::min(y0, y1);
-    const std::int32_t boxBottom = std::max(y0, y1);
+    // A line's pixels lie within the box of its ends. Most holes lie outside it; the test takes
+    // one branch per hole, as which of its sides a hole misses is hard to foresee.
+    const std::int64_t boxLeft = std::min(x0, x1);
+    const std::int64_t boxTop = std::min(y0, y1);
+    const auto boxWidth = static_cast<std::uint64_t>(std::max(x0, x1) - boxLeft);
+    const auto boxHeight = static_cast<std::uint64_t>(std::max(y0, y1) - boxTop);
     return std::none_of(holes.begin(), holes.end(), [&](const Pixel& hole) {
-        return hole.x >= boxLeft && hole.x <= boxRight && hole.y >= boxTop && hole.y <= boxBottom &&
-               lineCrosses(hole, x0, y0, x1, y1, part);
+        const bool inBox = (static_cast<std::uint64_t>(hole.x - boxLeft) <= boxWidth) &
+                           (static_cast<std::uint64_t>(hole.y - boxTop) <= boxHeight);
+        return inBox && lineCrosses(hole, x0, y0, x1, y1, part);
     });
 }
 

@@ -69,12 +69,19 @@ public:
         if (!anyHoles) {
             return true;
         }
+        // Which end lies further left or up is a coin toss on the walk: selected, not branched.
         const auto stride = static_cast<std::size_t>(cellColumns) + 1;
-        const auto cellLeft = static_cast<std::size_t>(std::min(x0, x1) >> CellShift);
-        const auto cellRight = static_cast<std::size_t>(std::max(x0, x1) >> CellShift) + 1;
-        const auto cellTop = static_cast<std::size_t>(std::min(y0, y1) >> CellShift) * stride;
-        const auto cellBottom =
-            (static_cast<std::size_t>(std::max(y0, y1) >> CellShift) + 1) * stride;
+        const std::int32_t column0 = x0 >> CellShift;
+        const std::int32_t column1 = x1 >> CellShift;
+        const std::int32_t row0 = y0 >> CellShift;
+        const std::int32_t row1 = y1 >> CellShift;
+        const std::int32_t leftColumn = column1 < column0 ? column1 : column0;
+        const std::int32_t topRow = row1 < row0 ? row1 : row0;
+        const auto cellLeft = static_cast<std::size_t>(leftColumn);
+        const auto cellRight = static_cast<std::size_t>(column0 ^ column1 ^ leftColumn) + 1;
+        const std::size_t cellTop = static_cast<std::size_t>(topRow) * stride;
+        const std::size_t cellBottom =
+            (static_cast<std::size_t>(row0 ^ row1 ^ topRow) + 1) * stride;
         return holeSums[cellBottom + cellRight] - holeSums[cellTop + cellRight] -
                    holeSums[cellBottom + cellLeft] + holeSums[cellTop + cellLeft] ==
                0;
@@ -122,6 +129,9 @@ private:
     static constexpr std::size_t HoleByHoleChecks = 128;
     // Parts of a line at most this long are not split further in the search for holes.
     static constexpr std::int64_t ShortestSplit = 32;
+    // The hole index is built again once more than 1 / StaleIndex of the holes it counts have
+    // turned black.
+    static constexpr std::size_t StaleIndex = 8;
     // Holes are counted in square cells of this many pixels a side.
     static constexpr std::int32_t CellShift = 4;
 
@@ -182,7 +192,9 @@ private:
     bool anyHoles = false;       // !holes.empty()
     PixelRect held;
     // Holes per cell, summed over all cells above and to the left: (cellColumns + 1) per row.
+    // Holes painted since it was built may still be counted.
     std::vector<std::int32_t> holeSums;
+    std::size_t indexedHoles = 0; // holes when holeSums was built
     std::int32_t cellColumns = 0;
     std::int32_t cellRows = 0;
     bool lastKnown = false; // lastSides hold for (lastX, lastY) at the current level
