@@ -218,7 +218,7 @@ BlackRegion::Part BlackRegion::nearHolesWithin(std::int32_t x0, std::int32_t y0,
         std::int64_t from;
         std::int64_t to;
     };
-    std::array<Range, 64> pending{};
+    std::array<Range, 64> pending; // only what was pushed is read
     std::size_t count = 0;
     if (within.first <= within.last) {
         pending[count++] = {within.first, within.last};
