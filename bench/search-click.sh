@@ -9,12 +9,16 @@
 # threads from the click until the program is idle again (no CPU time for 200 ms), so that it
 # takes the search, the repaint and the event handling around them. The floor is a C loop that
 # stores as many 32-bit pixels as the walk paints, in memory order over a bitmap of the
-# drawing area's size, timed by its own CPU clock: the least of three runs just before the
-# first click and again just after the second search, the searches measured against the mean of
-# the two. A machine whose speed changes while a session runs shows it as two floors that differ;
-# such a session is marked "unsteady", as its ratios say little.
+# drawing area's size, timed by its own CPU clock. It runs once just before each click and once
+# after the last, and each search is measured against the mean of the runs on either side of
+# it: a click is one run, and this machine changes speed from one second to the next, so the
+# floor is taken as one run at the same moments rather than the least of several, which would
+# pick the machine's quick moments. Where the two runs differ by more than 15 %, the machine
+# changed speed meanwhile; the search is marked "unsteady", as its ratio says little. The summary
+# gives the median ratio of the steady ones, and the least search over the sessions against the
+# least floor run, both sides taken at the machine's quickest.
 #
-#     bench/search-click.sh [PROGRAM [SESSIONS]]    defaults: build/grabsuche, 3
+#     bench/search-click.sh [PROGRAM [SESSIONS]]    defaults: build/grabsuche, 5
 #
 # Needs Xvfb, xdotool and a C compiler (scripts/install-deps.sh).
 set -euo pipefail
@@ -23,7 +27,7 @@ repository=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=scripts/start-xvfb.sh
 source "$repository/scripts/start-xvfb.sh"
 program=${1:-$repository/build/grabsuche}
-sessions=${2:-3}
+sessions=${2:-5}
 pixels=278311150 # what the seeded walk of the benchmark paints; a search differs by < 0.5 %
 
 work=$(mktemp -d)
@@ -89,10 +93,9 @@ idle_ns() {
     echo "$last"
 }
 
-# The floor in microseconds: the least of three runs.
+# The floor in microseconds, one run.
 floor_us() {
-    for _ in 1 2 3; do "$work/floor" "$pixels"; done | sort -g | head -n 1 |
-        awk '{ printf "%d\n", $1 * 1000 }'
+    "$work/floor" "$pixels" | awk '{ printf "%d\n", $1 * 1000 }'
 }
 
 image=72 # the drawing area's top in the client area
@@ -100,7 +103,7 @@ results=$work/results
 for session in $(seq "$sessions"); do
     QT_QPA_PLATFORM=xcb "$program" &
     pid=$!
-    started+=($pid)
+    started+=("$pid")
     window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
     eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH and HEIGHT
     click() {
@@ -114,32 +117,77 @@ for session in $(seq "$sessions"); do
     xdotool key End
     xdotool mousemove --sync $((X + 652)) $((Y + 20)) # over "Grab suchen"
     idle_ns "$pid" >/dev/null
-    echo "$session before $(floor_us)" >>"$results"
+    echo "$session floor0 $(floor_us)" >>"$results"
+    floors=1
     for search in first second; do
         before=$(idle_ns "$pid")
         xdotool click 1
         after=$(idle_ns "$pid")
         echo "$session $search $(((after - before) / 1000))" >>"$results"
+        echo "$session floor$floors $(floor_us)" >>"$results"
+        floors=$((floors + 1))
     done
-    echo "$session after $(floor_us)" >>"$results"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 done
 
 awk -v sessions="$sessions" '
     { us[$1, $2] = $3 }
-    END {
-        printf "%-8s %10s %10s %10s %10s %9s %9s\n", "session", "first ms", "second ms",
-               "floor ms", "floor ms", "first x", "second x"
-        printf "%-8s %10s %10s %10s %10s\n", "", "", "", "before", "after"
-        for (s = 1; s <= sessions; ++s) {
-            b = us[s, "before"]
-            a = us[s, "after"]
-            f = (a + b) / 2
-            steady = (a > b ? a / b : b / a) <= 1.15 ? "" : "  unsteady"
-            printf "%-8d %10.1f %10.1f %10.1f %10.1f %9.3f %9.3f%s\n", s, us[s, "first"] / 1000,
-                   us[s, "second"] / 1000, b / 1000, a / 1000, us[s, "first"] / f,
-                   us[s, "second"] / f, steady
+    # The search against the mean of the floors on either side; n and ratios keep the steady ones.
+    function ratio(s, search, before, after, kind,    b, a) {
+        b = us[s, before]
+        a = us[s, after]
+        steady[kind] = (a > b ? a / b : b / a) <= 1.15
+        if (steady[kind]) {
+            ratios[kind, ++n[kind]] = us[s, search] / ((a + b) / 2)
         }
+        return us[s, search] / ((a + b) / 2)
+    }
+    function median(kind,    i, j, t, count) {
+        count = n[kind]
+        for (i = 1; i <= count; ++i) {
+            for (j = i + 1; j <= count; ++j) {
+                if (ratios[kind, j] < ratios[kind, i]) {
+                    t = ratios[kind, i]
+                    ratios[kind, i] = ratios[kind, j]
+                    ratios[kind, j] = t
+                }
+            }
+        }
+        if (count == 0) {
+            return "none steady"
+        }
+        if (count % 2) {
+            t = ratios[kind, (count + 1) / 2]
+        } else {
+            t = (ratios[kind, count / 2] + ratios[kind, count / 2 + 1]) / 2
+        }
+        return sprintf("%.3f of %d", t, count)
+    }
+    END {
+        printf "%-8s %9s %9s %9s %9s %9s %9s %9s\n", "session", "first ms", "second ms",
+               "floor ms", "floor ms", "floor ms", "first x", "second x"
+        printf "%-8s %9s %9s %9s %9s %9s\n", "", "", "", "before", "between", "after"
+        for (s = 1; s <= sessions; ++s) {
+            first = ratio(s, "first", "floor0", "floor1", "first")
+            second = ratio(s, "second", "floor1", "floor2", "second")
+            printf "%-8d %9.1f %9.1f %9.1f %9.1f %9.1f %9.3f%-9s %8.3f%s\n", s,
+                   us[s, "first"] / 1000, us[s, "second"] / 1000, us[s, "floor0"] / 1000,
+                   us[s, "floor1"] / 1000, us[s, "floor2"] / 1000, first,
+                   steady["first"] ? "" : " unsteady", second,
+                   steady["second"] ? "" : " unsteady"
+        }
+        print "median x of the steady searches: first " median("first") ", second " median("second")
+        leastFirst = leastSecond = leastFloor = 0
+        for (s = 1; s <= sessions; ++s) {
+            if (!leastFirst || us[s, "first"] < leastFirst) leastFirst = us[s, "first"]
+            if (!leastSecond || us[s, "second"] < leastSecond) leastSecond = us[s, "second"]
+            for (f = 0; f <= 2; ++f) {
+                if (!leastFloor || us[s, "floor" f] < leastFloor) leastFloor = us[s, "floor" f]
+            }
+        }
+        printf "least of each: first %.1f ms, second %.1f ms, floor %.1f ms: first %.3f x, second %.3f x\n",
+               leastFirst / 1000, leastSecond / 1000, leastFloor / 1000, leastFirst / leastFloor,
+               leastSecond / leastFloor
         print "target: the first search at most 0.30 x the floor"
     }' "$results"
