@@ -32,22 +32,38 @@ void SkippingSurface::paintLine(std::int32_t x, std::int32_t y, bool held) {
             return;
         }
     }
-    finish();
     if (drawnBefore(x, y)) {
         // Painted once in this search, so black now.
-        surface.lineToSkipping(x, y, 0, std::numeric_limits<std::int64_t>::max());
-    } else if (region.holeCount() > DenseHoles) {
+        skipBlackLine(x, y, held);
+        return;
+    }
+    if (region.holeCount() > DenseHoles) {
+        finish();
         surface.lineTo(x, y);
     } else if (penHeld && held) {
         const BlackRegion::Part near = region.nearHoles(penX, penY, x, y);
+        finish();
         surface.lineToPainting(x, y, near.first, near.last);
     } else {
         const BlackRegion::Part known = region.knownBlack(penX, penY, x, y);
+        if (known.first == 0 && known.last == lengthTo(x, y) - 1 && surface.contains(penX, penY) &&
+            surface.contains(x, y)) {
+            skipBlackLine(x, y, held);
+            return;
+        }
+        finish();
         surface.lineToSkipping(x, y, known.first, known.last);
     }
     penX = x;
     penY = y;
     penHeld = held;
+}
+
+void SkippingSurface::skipBlackLine(std::int32_t x, std::int32_t y, bool held) {
+    skipLine(x, y);
+    penHeld = held;
+    // The quick case takes only lines from a pen the region holds.
+    startsCovered = startsCovered && held;
 }
 
 bool SkippingSurface::drawnBefore(std::int32_t x, std::int32_t y) {
