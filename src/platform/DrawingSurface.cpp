@@ -2,6 +2,7 @@
 
 #include "platform/LineClipping.h"
 #include "platform/LinePainting.h"
+#include "platform/RoundedDivision.h"
 #include "platform/WideInteger.h"
 
 #include <algorithm>
@@ -97,7 +98,7 @@ void DrawingSurface::paintPart(const LineSpan& line, std::int64_t first, std::in
     if (first != line.first || last != line.last) {
         const auto minorAt = [&line](std::int64_t i) {
             if (line.length <= FastLineLength) {
-                return (2 * i * line.rise + line.length) / (2 * line.length);
+                return floorDivSmall(2 * i * line.rise + line.length, 2 * line.length);
             }
             return static_cast<std::int64_t>((Wide{2} * i * line.rise + line.length) /
                                              (Wide{2} * line.length));

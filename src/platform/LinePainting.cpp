@@ -1,6 +1,7 @@
 #include "platform/LinePainting.h"
 
 #include "platform/PixelValues.h"
+#include "platform/RoundedDivision.h"
 #include "platform/WideInteger.h"
 
 #include <array>
@@ -84,9 +85,9 @@ struct MinorWalk {
 };
 
 MinorWalk minorWalk(const LineSpan& span) {
-    const auto length = static_cast<std::uint64_t>(span.length);
-    const std::uint64_t step =
-        ((static_cast<std::uint64_t>(span.rise) << 32) + length - 1) / length;
+    // Below 2^47 for lines of at most FastLineLength pixels.
+    const auto step =
+        static_cast<std::uint64_t>(floorDivSmall((span.rise << 32) + span.length - 1, span.length));
     const std::uint64_t position = static_cast<std::uint64_t>(span.first) * step + One / 2;
     assert(static_cast<std::int64_t>(position >> 32) == span.minorFirst);
     return {step, position & (One - 1)};
@@ -210,8 +211,7 @@ template <int Dir> void paintXMajor(std::uint8_t* pixels, const LineSpan& span) 
         paintXMajorPixels<Dir>(pixels, span);
         return;
     }
-    const auto g = static_cast<std::int64_t>((static_cast<std::uint64_t>(span.length) << 31) /
-                                             static_cast<std::uint64_t>(span.rise));
+    const std::int64_t g = floorDivSmall(span.length << 31, span.rise); // below 2^46
     const std::int64_t shortest = g >> 31;
     if (shortest >= 32) {
         paintRows<Dir, 0>(pixels, span, g);

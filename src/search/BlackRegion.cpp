@@ -152,12 +152,13 @@ BlackRegion::Row BlackRegion::rowAt(const Offsets& limits, std::int64_t scale,
     std::int64_t left = 0;
     std::int64_t right = surface.width() - 1;
     for (std::size_t e = 0; e < 3; ++e) {
+        // On a surface under 2^15 pixels a side, both stay below 2^35.
         const std::int64_t room = limits[e] - scale * edges[e].b * y;
         const std::int64_t a = scale * edges[e].a;
         if (a > 0) {
-            right = std::min(right, floorDiv(room, a));
+            right = std::min(right, floorDivSmall(room, a));
         } else if (a < 0) {
-            left = std::max(left, ceilDiv(-room, -a));
+            left = std::max(left, ceilDivSmall(-room, -a));
         } else if (room < 0) {
             return {0, -1};
         }
