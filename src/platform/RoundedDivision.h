@@ -26,3 +26,17 @@ inline std::int64_t floorDivSmall(std::int64_t n, std::int64_t d) {
 inline std::int64_t ceilDivSmall(std::int64_t n, std::int64_t d) {
     return -floorDivSmall(-n, d);
 }
+
+// floorDiv and ceilDiv for any 64-bit n and d > 0, by the quicker ones where the values allow.
+inline bool smallForDivision(std::int64_t n, std::int64_t d) {
+    constexpr std::int64_t Limit = std::int64_t{1} << 53;
+    return n > -Limit && n < Limit && d < Limit;
+}
+
+inline std::int64_t floorDivQuick(std::int64_t n, std::int64_t d) {
+    return smallForDivision(n, d) ? floorDivSmall(n, d) : floorDiv(n, d);
+}
+
+inline std::int64_t ceilDivQuick(std::int64_t n, std::int64_t d) {
+    return smallForDivision(n, d) ? ceilDivSmall(n, d) : ceilDiv(n, d);
+}

@@ -203,8 +203,8 @@ BlackRegion::Part BlackRegion::nearHolesWithin(std::int32_t x0, std::int32_t y0,
     // The minor offset of pixel i, floor((2 i rise + length) / (2 length)), lies in
     // [m, m + 2] for m = floor(i step / 2^32), with step = rise / length rounded down in
     // 32.32 fixed point: m falls short of floor(i rise / length) by less than one.
-    const std::uint64_t step = (static_cast<std::uint64_t>(rise) << 32) /
-                               static_cast<std::uint64_t>(length > 0 ? length : 1);
+    const auto step =
+        static_cast<std::uint64_t>(floorDivQuick(rise << 32, length > 0 ? length : 1));
     const auto minorAt = [step](std::int64_t i) {
         return static_cast<std::int64_t>((static_cast<std::uint64_t>(i) * step) >> 32);
     };
@@ -301,10 +301,10 @@ BlackRegion::Part BlackRegion::partlyKnown(std::int32_t x0, std::int32_t y0, std
             return {};
         }
         if (to[e] > 0) {
-            part.last = std::min(part.last, -from[e] * length / (to[e] - from[e]));
+            part.last = std::min(part.last, floorDivQuick(-from[e] * length, to[e] - from[e]));
         } else if (from[e] > 0) {
             const std::int64_t fall = from[e] - to[e];
-            part.first = std::max(part.first, (from[e] * length + fall - 1) / fall);
+            part.first = std::max(part.first, ceilDivQuick(from[e] * length, fall));
         }
     }
     if (part.first > part.last) {

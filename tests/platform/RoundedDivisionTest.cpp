@@ -34,6 +34,8 @@ TEST(RoundedDivision, RoundsDownAndUpOnBothSidesOfZero) {
                   division.floor);
         EXPECT_EQ(static_cast<std::int64_t>(ceilDiv<PortableWide>(division.n, division.d)),
                   division.ceil);
+        EXPECT_EQ(floorDivQuick(division.n, division.d), division.floor);
+        EXPECT_EQ(ceilDivQuick(division.n, division.d), division.ceil);
         if (division.n >= -Below2To53 && division.n <= Below2To53) {
             EXPECT_EQ(floorDivSmall(division.n, division.d), division.floor);
             EXPECT_EQ(ceilDivSmall(division.n, division.d), division.ceil);
