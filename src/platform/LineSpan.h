@@ -20,3 +20,11 @@ struct LineSpan {
     std::ptrdiff_t majorStep = 0;   // memory offset of one step along the major axis
     std::ptrdiff_t minorStep = 0;   // and along the minor axis: +-1 or +-bitmap width
 };
+
+// Pixels the line from (x0, y0) to (x1, y1) paints: its length along its major axis.
+constexpr std::int64_t linePixels(std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                                  std::int64_t y1) {
+    const std::int64_t dx = x1 >= x0 ? x1 - x0 : x0 - x1;
+    const std::int64_t dy = y1 >= y0 ? y1 - y0 : y0 - y1;
+    return dx >= dy ? dx : dy;
+}

@@ -47,9 +47,7 @@ public:
         lastY = y1;
         lastSides = to;
         if (inside(from, to) && holes.empty()) {
-            const std::int64_t dx = std::int64_t{x1} - x0;
-            const std::int64_t dy = std::int64_t{y1} - y0;
-            return {0, std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy) - 1};
+            return {0, linePixels(x0, y0, x1, y1) - 1};
         }
         return partlyKnown(x0, y0, x1, y1);
     }

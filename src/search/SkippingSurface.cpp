@@ -46,8 +46,8 @@ void SkippingSurface::paintLine(std::int32_t x, std::int32_t y, bool held) {
         surface.lineToPainting(x, y, near.first, near.last);
     } else {
         const BlackRegion::Part known = region.knownBlack(penX, penY, x, y);
-        if (known.first == 0 && known.last == lengthTo(x, y) - 1 && surface.contains(penX, penY) &&
-            surface.contains(x, y)) {
+        if (known.first == 0 && known.last == linePixels(penX, penY, x, y) - 1 &&
+            surface.contains(penX, penY) && surface.contains(x, y)) {
             skipBlackLine(x, y, held);
             return;
         }

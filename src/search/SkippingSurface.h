@@ -88,12 +88,6 @@ private:
     // A line with both ends on the surface whose pixels are all black, though perhaps not both
     // ends held: skipped as below, the pen then held as held says.
     void skipBlackLine(std::int32_t x, std::int32_t y, bool held);
-    // Pixels of the line from the pen to (x, y).
-    std::int64_t lengthTo(std::int32_t x, std::int32_t y) const {
-        const std::int64_t dx = std::int64_t{x} - penX;
-        const std::int64_t dy = std::int64_t{y} - penY;
-        return std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
-    }
 
     // Every pixel of the line is black already: only its first pixel joins the damage now.
     // Its last pixel lies between the first and the next line's first, except for the last
