@@ -1,7 +1,5 @@
 #include "search/SkippingSurface.h"
 
-#include <limits>
-
 void SkippingSurface::lineToSlowly(std::int32_t x, std::int32_t y) {
     if (region.isEmpty() && linesToRefresh != 0) {
         --linesToRefresh;
