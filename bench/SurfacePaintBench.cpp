@@ -5,8 +5,8 @@
 
 #include "platform/Form.h"
 #include "platform/Image.h"
-#include "platform/qt/FormWindow.h"
-#include "platform/qt/SurfaceWidget.h"
+#include "frontends/qt/FormWindow.h"
+#include "frontends/qt/SurfaceWidget.h"
 #include "search/GraveSearch.h"
 #include "search/Pcg32.h"
 #include "support/FigureSetUp.h"
