@@ -7,6 +7,7 @@
 #include "search/GraveWalk.h"
 #include "search/Pcg32.h"
 #include "support/HeadlessFrontEnd.h"
+#include "support/SimulatedMouse.h"
 #include "window/Main.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ protected:
     HeadlessFrontEnd frontEnd;
     std::uint64_t seed = 6;
     TForm1 form{frontEnd, [this] { return ++seed; }};
+    SimulatedMouse mouse{form};
 };
 
 TEST_F(PlainForm1, StartsWithItsControlsTheirSettingsAndNoChangeRaised) {
@@ -65,11 +67,11 @@ TEST_F(PlainForm1, TheScrollBarSetsTheStepCountAndEdit1ShowsItPlusOne) {
 }
 
 TEST_F(PlainForm1, Button3SearchesWithASeedOfItsSourceAsThePlainWalkWould) {
-    form.mousePress(MouseButton::Left, {}, 100, 72 + 700);
-    form.mousePress(MouseButton::Left, {}, 1300, 72 + 700);
-    form.mousePress(MouseButton::Left, {}, 700, 72 + 20);
-    form.mousePress(MouseButton::Right, {}, 500, 72 + 400);
-    form.mouseRelease(MouseButton::Left, 500, 72 + 400);
+    mouse.press(MouseButton::Left, 100, 72 + 700);
+    mouse.press(MouseButton::Left, 1300, 72 + 700);
+    mouse.press(MouseButton::Left, 700, 72 + 20);
+    mouse.press(MouseButton::Right, 500, 72 + 400);
+    mouse.release(MouseButton::Left, 500, 72 + 400);
     form.ScrollBar1->setPosition(300);
     DrawingSurface plain = *form.Image1->surface();
     form.Button3->click();

@@ -1,11 +1,11 @@
+#include "frontends/qt/FormWindow.h"
+#include "frontends/qt/SurfaceWidget.h"
 #include "platform/Button.h"
 #include "platform/Edit.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/ScrollBar.h"
 #include "platform/Shape.h"
-#include "frontends/qt/FormWindow.h"
-#include "frontends/qt/SurfaceWidget.h"
 #include "support/MouseNames.h"
 #include "support/PlacedControl.h"
 

@@ -1,11 +1,11 @@
 #include "frontends/qt/SurfaceAccessible.h"
 
+#include "frontends/qt/FormWindow.h"
+#include "frontends/qt/SurfaceWidget.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
-#include "frontends/qt/FormWindow.h"
-#include "frontends/qt/SurfaceWidget.h"
 #include "support/PlacedControl.h"
 
 #include <QAccessible>

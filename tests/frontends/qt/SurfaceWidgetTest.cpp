@@ -1,12 +1,12 @@
 #include "frontends/qt/SurfaceWidget.h"
 
+#include "frontends/qt/FormWindow.h"
 #include "platform/Button.h"
 #include "platform/Edit.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/PixelValues.h"
 #include "platform/Shape.h"
-#include "frontends/qt/FormWindow.h"
 #include "support/MouseNames.h"
 #include "support/PlacedControl.h"
 
@@ -172,8 +172,8 @@ TEST_F(Surface, WindowedControlsLieAbovePaintedOnes) {
 TEST_F(Surface, PaintsImageLabelAndShapeInCreationOrder) {
     DrawingSurface& canvas = image.canvas();
     canvas.moveTo(0, 90);
-    canvas.lineTo(300, 90); // passes under the shape
-    window.surface().updateInvalidArea();
+    canvas.lineTo(300, 90);                         // passes under the shape
+    window.surface().showDamage(form.takeDamage()); // as the form does after an event
     const QImage shown = window.surface().grab().toImage();
     const auto at = [&shown](int x, int y) { return shown.pixelColor(x, y); };
     EXPECT_EQ(at(50, 110), Qt::black);  // the line
@@ -200,7 +200,7 @@ TEST_F(Surface, WhatAHandlerDrawsIsShownOnceItHasReturned) {
     form.destroyComponent(&shape); // the whole image in view
     window.surface().findChild<QWidget*>("Button")->hide();
     DrawingSurface& canvas = image.canvas();
-    window.surface().updateInvalidArea();
+    window.surface().showDamage(form.takeDamage()); // as the form does after an event
     QApplication::processEvents();
     bool inHandler = false;
     int paintsInHandler = 0;
