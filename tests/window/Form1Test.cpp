@@ -10,7 +10,9 @@
 #include "support/SimulatedMouse.h"
 #include "window/Main.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -81,6 +83,27 @@ TEST_F(PlainForm1, Button3SearchesWithASeedOfItsSourceAsThePlainWalkWould) {
     EXPECT_EQ(drawn.penX(), plain.penX());
     EXPECT_EQ(drawn.penY(), plain.penY());
     EXPECT_TRUE(std::equal(drawn.pixels().begin(), drawn.pixels().end(), plain.pixels().begin()));
+}
+
+TEST(Form1Searches, EveryClickOfButton3TakesADifferentCourse) {
+    figureState = FigureState{};
+    HeadlessFrontEnd frontEnd;
+    TForm1 form(frontEnd); // its searches seeded from the clock, as in the program
+    SimulatedMouse mouse(form);
+    for (const auto& [x, y] : {std::pair{100, 772}, {1300, 772}, {700, 92}}) {
+        mouse.press(MouseButton::Left, x, y);
+        mouse.release(MouseButton::Left, x, y);
+    }
+    mouse.press(MouseButton::Right, 500, 472);
+    mouse.release(MouseButton::Right, 500, 472);
+    form.ScrollBar1->setPosition(999);
+    const DrawingSurface before = *form.Image1->surface();
+    form.Button3->click();
+    const DrawingSurface first = *form.Image1->surface();
+    form.Image1->canvas() = before;
+    form.Button3->click();
+    const DrawingSurface& second = *form.Image1->surface();
+    EXPECT_FALSE(std::equal(first.pixels().begin(), first.pixels().end(), second.pixels().begin()));
 }
 
 TEST_F(PlainForm1, ACharacterSentToTheWindowItselfShowsInAMessageBox) {
