@@ -7,7 +7,8 @@
 //   inEveryEngine(body)              describes body once per engine, the engines side by side,
 //                                    the tests of one engine one after another;
 //                                    body({engine, open}) with open(options) = openPage(...)
-//   launch(engine), browser.close()
+//   launch(engine) -> browser        {engine, handle}; handle.close() ends it (inEveryEngine
+//                                    launches and ends one per engine)
 //   openPage(browser, {scale = 1, url = pageUrl, hasTouch = false,
 //                      viewport = {width: 1500, height: 1000}})
 //                                    a new page at that devicePixelRatio showing the program,
@@ -35,6 +36,10 @@
 //   onDialog(handler)                handler({type, message}) for each dialog, then accepted
 //   requests()                       every address the page asked for since it was opened
 //   installabilityErrors()           Chromium's reasons not to install the page as an app
+// What an engine's driver cannot do throws, saying why (skipIn gives a test the same reason):
+// accessibleNodes and installabilityErrors are Chromium's alone; WebKit has no touch, dialog
+// kinds or requests, and its screenshots hold the viewport alone. Firefox's requests() lacks
+// file:// addresses, which its WebDriver BiDi does not report.
 import {existsSync} from 'node:fs';
 import {dirname, join, resolve} from 'node:path';
 import {describe, before, after} from 'node:test';
