@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 // The drawing surface as the walk sees it, with the painting of pixels that are black already
@@ -62,6 +63,27 @@ public:
         lineToSlowly(x, y);
     }
 
+    // lineTo through each point in turn.
+    void linesTo(std::span<const TPointRec> points) {
+        if (!regionPossible) {
+            for (const TPointRec& point : points) {
+                surface.lineTo(point.X, point.Y);
+            }
+            penX = surface.penX();
+            penY = surface.penY();
+            return;
+        }
+        for (std::size_t next = 0; next < points.size(); ++next) {
+            if (startsCovered) {
+                next = skipCovered(points, next);
+                if (next == points.size()) {
+                    return;
+                }
+            }
+            lineTo(points[next].X, points[next].Y);
+        }
+    }
+
     // Hands the damage of the lines skipped since the last one painted to the surface, and
     // moves its pen to where they end.
     void finish() {
@@ -76,6 +98,36 @@ public:
     }
 
 private:
+    // The quick case of lineTo for points from first on, as long as it holds, with the pen
+    // and the count kept in registers; the index of the first point it does not take.
+    std::size_t skipCovered(std::span<const TPointRec> points, std::size_t first) {
+        std::int32_t x0 = penX;
+        std::int32_t y0 = penY;
+        std::int32_t startX = lastStartX;
+        std::int32_t startY = lastStartY;
+        std::int64_t lines = linesToRefresh;
+        std::size_t next = first;
+        for (; next < points.size() && lines != 0; ++next) {
+            const std::int32_t x = points[next].X;
+            const std::int32_t y = points[next].Y;
+            if (!region.holds(x, y) || !region.noHoleWithin(x0, y0, x, y)) {
+                break;
+            }
+            --lines;
+            // A line of no length leaves the pen and the last start where they were.
+            const bool moves = x != x0 || y != y0;
+            startX = moves ? x0 : startX;
+            startY = moves ? y0 : startY;
+            x0 = x;
+            y0 = y;
+        }
+        penX = x0;
+        penY = y0;
+        lastStartX = startX;
+        lastStartY = startY;
+        linesToRefresh = lines;
+        return next;
+    }
     // Every line the quick case above does not take.
     void lineToSlowly(std::int32_t x, std::int32_t y);
     // A line that may have white pixels: the region tells which it may skip. Looks at whether
