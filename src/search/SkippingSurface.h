@@ -2,6 +2,7 @@
 
 #include "platform/DrawingSurface.h"
 #include "search/BlackRegion.h"
+#include "search/DrawnLineTable.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +10,6 @@
 #include <cstdint>
 #include <limits>
 #include <span>
-#include <vector>
 
 // The drawing surface as the walk sees it, with the painting of pixels that are black already
 // left out: a black region grown inside the walk's triangle tells each line which of its
@@ -30,7 +30,7 @@ public:
     SkippingSurface(DrawingSurface& drawing, const std::array<TPointRec, 3>& triangle)
         : surface(drawing), region(drawing, triangle),
           regionPossible(!region.isEmpty() || region.canGrow()), penX(drawing.penX()),
-          penY(drawing.penY()) {}
+          penY(drawing.penY()), drawnLines(drawing.width(), drawing.height()) {}
 
     void moveTo(std::int32_t x, std::int32_t y) {
         finish();
@@ -180,8 +180,5 @@ private:
     PixelRect skippedStarts;
     std::int32_t lastStartX = 0;
     std::int32_t lastStartY = 0;
-    // Lines painted, by a hash of their ends: one per slot, a later one taking its place.
-    static constexpr int DrawnLineBits = 14;
-    static constexpr std::uint64_t NoLine = ~std::uint64_t{0};
-    std::vector<std::uint64_t> drawnLines;
+    DrawnLineTable drawnLines; // lines painted in this search
 };
