@@ -98,9 +98,25 @@ public:
     }
 
 private:
-    // The quick case of lineTo for points from first on, as long as it holds, with the pen
-    // and the count kept in registers; the index of the first point it does not take.
+    // The quick case of lineTo for points from first on, as long as it holds, with the pen,
+    // the count and the region's rows kept in registers; the index of the first point it does
+    // not take. Without holes, the region's box of holes need not be looked at.
     std::size_t skipCovered(std::span<const TPointRec> points, std::size_t first) {
+        if (region.holeCount() == 0) {
+            return skipCoveredWhere(
+                points, first,
+                [](std::int32_t, std::int32_t, std::int32_t, std::int32_t) { return true; });
+        }
+        return skipCoveredWhere(
+            points, first,
+            [this](std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
+                return region.noHoleWithin(x0, y0, x1, y1);
+            });
+    }
+    template <typename NoHole>
+    std::size_t skipCoveredWhere(std::span<const TPointRec> points, std::size_t first,
+                                 NoHole noHoleWithin) {
+        const BlackRegion::HeldRows held = region.heldRows();
         std::int32_t x0 = penX;
         std::int32_t y0 = penY;
         std::int32_t startX = lastStartX;
@@ -110,7 +126,7 @@ private:
         for (; next < points.size() && lines != 0; ++next) {
             const std::int32_t x = points[next].X;
             const std::int32_t y = points[next].Y;
-            if (!region.holds(x, y) || !region.noHoleWithin(x0, y0, x, y)) {
+            if (!held.holds(x, y) || !noHoleWithin(x0, y0, x, y)) {
                 break;
             }
             --lines;
