@@ -32,11 +32,22 @@ void walkPath(const std::array<TPointRec, 3>& vertices, Random& words, Half half
               std::int32_t& y, std::span<TPointRec> path) {
     std::int32_t atX = x;
     std::int32_t atY = y;
-    for (TPointRec& point : path) {
-        const TPointRec& vertex = vertices[static_cast<std::size_t>(chooseVertex(words))];
+    const auto jump = [&](std::int32_t chosen, TPointRec& point) {
+        const TPointRec& vertex = vertices[static_cast<std::size_t>(chosen)];
         atX = half(atX, vertex.X);
         atY = half(atY, vertex.Y);
         point = {atX, atY};
+    };
+    std::size_t done = 0;
+    if constexpr (PairedWords<Random>) {
+        for (; done + 2 <= path.size(); done += 2) {
+            const std::array<std::int32_t, 2> chosen = chooseTwoVertices(words);
+            jump(chosen[0], path[done]);
+            jump(chosen[1], path[done + 1]);
+        }
+    }
+    for (; done < path.size(); ++done) {
+        jump(chooseVertex(words), path[done]);
     }
     x = atX;
     y = atY;
