@@ -78,7 +78,8 @@ bool SkippingSurface::drawnBefore(std::int32_t x, std::int32_t y) {
     if (drawnLines.empty()) {
         drawnLines.assign(std::size_t{1} << DrawnLineBits, NoLine);
     }
-    std::uint64_t& slot = drawnLines[(line * 0x9E3779B97F4A7C15u) >> (64 - DrawnLineBits)];
+    std::uint64_t& slot =
+        drawnLines[static_cast<std::size_t>((line * 0x9E3779B97F4A7C15u) >> (64 - DrawnLineBits))];
     if (slot == line) {
         return true;
     }
