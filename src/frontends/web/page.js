@@ -259,6 +259,8 @@ const grabsuchePage = (() => {
             if (code !== undefined && !e.altKey && !e.ctrlKey && !e.metaKey) {
                 scroll(code);
                 e.preventDefault();
+            } else if (e.key === ' ') {
+                e.preventDefault(); // the page's own scrolling
             }
         });
         return bar;
@@ -269,10 +271,12 @@ const grabsuchePage = (() => {
         client.style.height = `${height}px`;
     }
 
-    // The window's font for the page and for measuring the labels; any sans-serif of that size
-    // stands in where the family is missing.
+    // The window's font for the page and for measuring the labels. Where the family is missing,
+    // the same stand-ins in every engine, the closest first: its TrueType successor, its
+    // successor's usual substitute, then the sans-serif every Linux has.
+    const standIns = '"Microsoft Sans Serif", Tahoma, "DejaVu Sans", sans-serif';
     function useFont(family, pixelHeight) {
-        const font = `${pixelHeight}px "${family}", sans-serif`;
+        const font = `${pixelHeight}px "${family}", ${standIns}`;
         measuring.font = font;
         document.body.style.font = font;
     }
@@ -286,7 +290,7 @@ const grabsuchePage = (() => {
     // holds the focus.
     function started(module, focusHandle) {
         core = module;
-        elements.get(focusHandle).focus();
+        elements.get(focusHandle).focus({preventScroll: true});
         listen();
         // Once the window shows: the search's first run, which the browser does not
         // optimise yet, on a scratch bitmap (SearchWarmUp.h).
@@ -369,6 +373,16 @@ const grabsuchePage = (() => {
         releaseButton(touch.button, clientPoint(e));
         touch = null;
     }
+    // A second finger, or the browser taking the touch for a pinch, drops a press still
+    // waiting: two fingers zoom and pan the page and never mark.
+    function touchCancel(e) {
+        if (touch.button < 0) {
+            clearTimeout(touch.timer);
+            touch = null;
+        } else {
+            touchUp(e);
+        }
+    }
     // A finger never hovers; a pen does, and its barrel button presses as a mouse's would.
     const isTracked = (e) => touch !== null && e.pointerId === touch.id;
     const startsTouch = (e) => e.pointerType !== 'mouse' && e.button === 0;
@@ -400,6 +414,8 @@ const grabsuchePage = (() => {
                 mouseDown(e);
             } else if (touch === null) {
                 touchDown(e);
+            } else if (e.pointerType === 'touch') {
+                touchCancel(e);
             }
         }, options);
         document.addEventListener('pointermove', (e) => {
@@ -409,15 +425,20 @@ const grabsuchePage = (() => {
                 mouseMove(e);
             }
         }, options);
-        const up = (e) => {
+        document.addEventListener('pointerup', (e) => {
             if (isTracked(e)) {
                 touchUp(e);
             } else if (e.pointerType !== 'touch') {
                 releaseButton(buttonOf(e.button), clientPoint(e));
             }
-        };
-        document.addEventListener('pointerup', up, options);
-        document.addEventListener('pointercancel', up, options);
+        }, options);
+        document.addEventListener('pointercancel', (e) => {
+            if (isTracked(e)) {
+                touchCancel(e);
+            } else if (e.pointerType !== 'touch') {
+                releaseButton(buttonOf(e.button), clientPoint(e));
+            }
+        }, options);
         document.addEventListener('mousedown', (e) => {
             if (pressedWindowed < 0 || e.button === 1) {
                 e.preventDefault();
