@@ -31,47 +31,27 @@ const grabsuchePage = (() => {
         return element;
     };
 
-    // The drawing area: a canvas whose backing store has whole device pixels for each of its
-    // pixels, drawn from a copy at one pixel each, never smoothed.
-    const pixelScale = () => Math.max(1, Math.round(window.devicePixelRatio));
+    // The drawing area: a canvas of one pixel for each of its pixels, which the browser shows
+    // as whole device pixels, never smoothed (image-rendering: pixelated).
     function createCanvas(handle, left, top, width, height, name) {
         const canvas = place(document.createElement('canvas'), handle, left, top, width, height);
         canvas.className = 'image';
         canvas.setAttribute('role', 'img');
         canvas.setAttribute('aria-label', name);
-        const source = new OffscreenCanvas(width, height).getContext('2d');
-        canvas.showArea = (x, y, w, h) => {
-            const scale = canvas.width / width;
-            const context = canvas.getContext('2d');
-            context.imageSmoothingEnabled = false;
-            context.drawImage(source.canvas, x, y, w, h, x * scale, y * scale, w * scale,
-                              h * scale);
-        };
-        canvas.source = source;
-        const fitBackingStore = () => {
-            const scale = pixelScale();
-            canvas.width = width * scale;
-            canvas.height = height * scale;
-            canvas.showArea(0, 0, width, height);
-            // Asked again for the next change of the ratio (zoom, another screen).
-            matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
-                .addEventListener('change', fitBackingStore, {once: true});
-        };
-        fitBackingStore();
+        canvas.width = width;
+        canvas.height = height;
+        canvas.context = canvas.getContext('2d');
     }
 
     function paintPixels(handle, rgba, x, y, w, h) {
-        const canvas = elements.get(handle);
         const bytes = new Uint8ClampedArray(core.HEAPU8.buffer, rgba, w * h * 4);
-        canvas.source.putImageData(new ImageData(bytes, w, h), x, y);
-        canvas.showArea(x, y, w, h);
+        elements.get(handle).context.putImageData(new ImageData(bytes, w, h), x, y);
     }
 
     function paintWhite(handle, x, y, w, h) {
-        const canvas = elements.get(handle);
-        canvas.source.fillStyle = '#fff';
-        canvas.source.fillRect(x, y, w, h);
-        canvas.showArea(x, y, w, h);
+        const {context} = elements.get(handle);
+        context.fillStyle = '#fff';
+        context.fillRect(x, y, w, h);
     }
 
     function createLabel(handle, left, top, width, height, text) {
