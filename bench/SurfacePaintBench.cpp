@@ -3,10 +3,10 @@
 // shown without a copy; Qt converts it to the 32-bit backing store, in worker threads for an
 // area this large, so the time is wall-clock time.
 
-#include "platform/Form.h"
-#include "platform/Image.h"
 #include "frontends/qt/FormWindow.h"
 #include "frontends/qt/SurfaceWidget.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
 #include "search/GraveSearch.h"
 #include "search/Pcg32.h"
 #include "support/FigureSetUp.h"

@@ -59,16 +59,40 @@ void fail(const char* what) {
     std::abort();
 }
 
+// The buttons held with a mouse event, as the input has them: any state at all, a release
+// that never came included.
+ShiftState heldButtons(std::uint8_t bits) {
+    ShiftState held;
+    for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
+        if ((bits & (1u << static_cast<unsigned>(button))) != 0) {
+            held = held | heldFlag(button);
+        }
+    }
+    return held;
+}
+
+// A key as a platform would hand it over, with any modifiers.
+KeyStroke keyStroke(Input& in) {
+    const std::uint8_t bits = in.byte();
+    return {static_cast<Key>(bits % 12), (bits & 0x10) != 0, (bits & 0x20) != 0, (bits & 0x40) != 0,
+            (bits & 0x80) != 0};
+}
+
 // The real window, made once, with a front end of no window system; its searches take their
 // seeds from a counter so that runs repeat. Every input starts it afresh: making a new window
 // for each would cost more than most inputs (its 1409 x 817 surface).
-class Session {
+// Also the window's view: a control must be named and placed before the view hears of it,
+// repaints stay within the images, and what was drawn outside searches is noted.
+class Session : public FormView {
 public:
     Session() {
         figureState = FigureState{};
         form = std::make_unique<TForm1>(frontEnd, [this] { return lastSeed = ++seeds; });
         form->setShownArea(form->controlsExtent());
-        form->takeInvalidArea();
+        form->takeDamage();
+        form->setView(this);
+        // However the button is clicked (the mouse, Enter or Space), the search is checked.
+        form->Button3->setOnClick([this] { search(); });
         blank = std::make_unique<const DrawingSurface>(form->Image1->canvas());
         plain = std::make_unique<DrawingSurface>(*blank);
         startPosition = form->ScrollBar1->Position();
@@ -130,12 +154,13 @@ private:
 
     // What a native control does with the mouse the form hands it, at its simplest: a button
     // clicks when the left button is released on it, a scroll bar steps once for a press.
-    void worked(const WindowedControl* target, MouseButton button, bool press, Input& in) {
+    void worked(const MouseAnswer& answer, MouseButton button, bool press, Input& in) {
+        const WindowedControl* target = answer.target;
         if (target == nullptr || button != MouseButton::Left) {
             return;
         }
         if (target == form->Button3 && !press) {
-            search();
+            form->Button3->click();
         } else if (target == form->ScrollBar1 && press) {
             form->ScrollBar1->scroll(in.byte() % 2 == 0 ? ScrollCode::LineUp
                                                         : ScrollCode::LineDown);
@@ -149,14 +174,14 @@ private:
         if (Control* marker = form->findComponent("Fang_Shape")) {
             form->destroyComponent(marker);
         }
-        form->mouseRelease(MouseButton::Left, 0, 0);
+        form->mouseRelease(MouseButton::Left, {}, 0, 0);
         form->Image1->canvas() = *blank; // the same size: the bytes are copied, not reallocated
         *plain = *blank;
         form->ScrollBar1->setPosition(startPosition);
         form->Edit1->setText(startText);
         figureState = FigureState{};
         form->FormCreate();
-        form->takeInvalidArea();
+        form->takeDamage();
         seeds = 0;
         behind = false;
         scrolled = false;
@@ -166,28 +191,56 @@ private:
         seenLines = 0;
     }
 
+    void paintedControlShown(const Control& control) override {
+        if (control.Name().empty() || control.boundsRect().isEmpty()) {
+            fail("a control was shown before it was named and placed");
+        }
+        cameOrWent = cameOrWent.united(control.boundsRect());
+    }
+    void paintedControlHidden(const Control& control) override {
+        cameOrWent = cameOrWent.united(control.boundsRect());
+    }
+    void showDamage(const Damage& damage) override {
+        for (const ImageArea& part : damage.images) {
+            const PixelRect whole{0, 0, part.image->Width(), part.image->Height()};
+            if (part.area.isEmpty() || !whole.contains(part.area)) {
+                fail("a repaint of an image outside it");
+            }
+        }
+        // Anything beyond the markers that came and went was drawn; unless the checked search
+        // drew it, the plain copy is behind.
+        const bool drawn = !cameOrWent.contains(damage.windowArea);
+        behind = behind || (drawn && !searched);
+        searched = false;
+        cameOrWent = {};
+    }
+
     void step(Input& in) {
+        searched = false;
         std::int32_t x = 0;
         std::int32_t y = 0;
         const auto button = static_cast<MouseButton>(in.byte() % 4);
+        const ShiftState held = heldButtons(in.byte());
+        std::optional<ShiftState> reported; // the buttons held with the last mouse event
         switch (in.byte() % 8) {
         case 0:
             position(in, x, y);
-            worked(form->mousePress(button, {}, x, y), button, true, in);
+            reported = held | heldFlag(button);
+            worked(form->mousePress(button, *reported, x, y), button, true, in);
             break;
         case 1:
             position(in, x, y);
-            form->mouseMove({}, x, y);
+            form->mouseMove(*(reported = held), x, y);
             break;
         case 2:
             position(in, x, y);
-            worked(form->mouseRelease(button, x, y), button, false, in);
+            worked(form->mouseRelease(button, *(reported = held), x, y), button, false, in);
             break;
         case 3: // a double click: two presses and releases at one place
             position(in, x, y);
             for (int i = 0; i < 2; ++i) {
-                worked(form->mousePress(button, {}, x, y), button, true, in);
-                worked(form->mouseRelease(button, x, y), button, false, in);
+                worked(form->mousePress(button, held | heldFlag(button), x, y), button, true, in);
+                worked(form->mouseRelease(button, *(reported = held), x, y), button, false, in);
             }
             break;
         case 4: { // the scroll bar dragged: mostly to short walks, at times to a few thousand
@@ -196,9 +249,11 @@ private:
             form->ScrollBar1->setPosition(b < 224 ? b % 64 : 1024 * (b - 223));
             break;
         }
-        case 5: // Enter on the focused button
-            search();
+        case 5: { // a key on the focused control
+            WindowedControl* const focusable[] = {form->Button3, form->ScrollBar1, form->Edit1};
+            form->keyDown(*focusable[in.byte() % 3], keyStroke(in));
             break;
+        }
         case 6: // typed into the edit box, or a character sent to the window itself
             if (in.byte() % 2 == 0) {
                 typed = std::string(1, static_cast<char>(in.byte()));
@@ -211,15 +266,16 @@ private:
             form->ScrollBar1->scroll(ScrollCode::Top);
             break;
         }
-        follow(form->Image1->canvas().takeDamage());
-        form->takeInvalidArea();
+        if (reported && !reported->has(ShiftFlag::Left) && form->leftButtonHeld()) {
+            fail("the mouse is held after an event without the left button down");
+        }
+        follow();
     }
 
-    // What is drawn outside searches is brought over to the plain copy before the next search;
-    // a pen that only moved moves there too.
-    void follow(const PixelRect& damage) {
+    // What is drawn outside searches is brought over to the plain copy before the next search
+    // (behind); a pen that only moved moves there too.
+    void follow() {
         const DrawingSurface& canvas = form->Image1->canvas();
-        behind = behind || !damage.isEmpty();
         plain->moveTo(canvas.penX(), canvas.penY());
     }
 
@@ -246,12 +302,12 @@ private:
     // drew; anything drawn elsewhere shows when the whole bitmaps are compared at the end.
     void search() {
         DrawingSurface& canvas = form->Image1->canvas();
-        follow(canvas.takeDamage());
+        follow();
         if (behind) {
             *plain = canvas; // the same size: the bytes are copied, nothing is allocated
             behind = false;
         }
-        form->Button3->click();
+        form->Button3Click();
         Pcg32 random(lastSeed);
         walkGrave(figureState, *plain, random);
         if (canvas.penX() != plain->penX() || canvas.penY() != plain->penY()) {
@@ -264,6 +320,7 @@ private:
         if (!samePixels(canvas, *plain, damage)) {
             fail("the search painted other pixels than plain lines");
         }
+        searched = true;
     }
 
     void check() {
@@ -338,6 +395,8 @@ private:
     // something else has drawn since (behind).
     std::unique_ptr<DrawingSurface> plain;
     bool behind = false;
+    bool searched = false; // the last search was checked, and its drawing is not behind
+    PixelRect cameOrWent;  // where markers were shown or removed since the view was last told
     std::uint64_t seeds = 0;
     std::uint64_t lastSeed = 0;
     std::int32_t seenPoints = 0;

@@ -4,7 +4,7 @@ import os
 import struct
 
 LEFT, RIGHT, MIDDLE = 0, 1, 2
-PRESS, MOVE, RELEASE, DOUBLE, SCROLL, SEARCH, TYPE, TO_START = range(8)
+PRESS, MOVE, RELEASE, DOUBLE, SCROLL, KEY, TYPE, TO_START = range(8)
 BUTTON3, SCROLLBAR1, EDIT1 = range(3)
 
 
@@ -24,40 +24,63 @@ def anywhere(x, y):
     return bytes([3]) + struct.pack(">ii", x, y)
 
 
+# The buttons held, as the platform reports them with each event; forget_release() drops one
+# without telling the window, as when a message box takes the release.
+held = set()
+
+
+def held_byte(extra=()):
+    return sum(1 << b for b in held | set(extra))
+
+
 def press(button, where):
-    return bytes([button, PRESS]) + where
+    held.add(button)
+    return bytes([button, held_byte(), PRESS]) + where
 
 
 def move(where):
-    return bytes([0, MOVE]) + where
+    return bytes([0, held_byte(), MOVE]) + where
 
 
 def release(button, where=None):
-    return bytes([button, RELEASE]) + (where if where is not None else anywhere(0, 0))
+    held.discard(button)
+    return bytes([button, held_byte(), RELEASE]) + (where if where is not None else anywhere(0, 0))
+
+
+def forget_release(button):
+    held.discard(button)
+    return b""
 
 
 def click(button, where):
     return press(button, where) + release(button, where)
 
 
+def double(button, where):
+    return bytes([button, held_byte(), DOUBLE]) + where
+
+
 def scroll(steps):
-    return bytes([0, SCROLL, steps])
+    return bytes([0, 0, SCROLL, steps])
 
 
 def scroll_far(thousands):
-    return bytes([0, SCROLL, 223 + thousands])
+    return bytes([0, 0, SCROLL, 223 + thousands])
+
+
+ENTER = 9  # the key's number in the window's list of keys
 
 
 def search():
-    return bytes([0, SEARCH])
+    return bytes([0, 0, KEY, BUTTON3, ENTER])
 
 
 def type_into_edit1(character):
-    return bytes([0, TYPE, 0, ord(character)])
+    return bytes([0, 0, TYPE, 0, ord(character)])
 
 
 def key_to_window(code_point):
-    return bytes([0, TYPE, 1]) + struct.pack(">i", code_point)
+    return bytes([0, 0, TYPE, 1]) + struct.pack(">i", code_point)
 
 
 seeds = {
@@ -69,14 +92,18 @@ seeds = {
     "drag-outside": press(LEFT, on_area(50, 50)) + move(anywhere(-4000, 20))
     + press(RIGHT, anywhere(-4000, -300)) + release(RIGHT) + release(LEFT)
     + click(LEFT, on_area(5, 5)) + search(),
-    "double-clicks": bytes([LEFT, DOUBLE]) + on_area(10, 10) + bytes([LEFT, DOUBLE])
-    + on_area(11, 10) + move(near_vertex(1, 0, 0)) + bytes([LEFT, DOUBLE]) + near_vertex(1, 0, 0),
+    "double-clicks": double(LEFT, on_area(10, 10)) + double(LEFT, on_area(11, 10))
+    + move(near_vertex(1, 0, 0)) + double(LEFT, near_vertex(1, 0, 0)),
+    "lost-release": click(LEFT, on_area(100, 100)) + press(LEFT, on_area(300, 100))
+    + forget_release(LEFT) + move(on_area(500, 400)) + click(LEFT, on_area(300, 400))
+    + press(LEFT, on_windowed(BUTTON3, 10, 10)) + forget_release(LEFT)
+    + click(RIGHT, on_area(200, 200)) + search(),
     "windowed-controls": click(LEFT, on_area(300, 300)) + click(LEFT, on_area(400, 300))
     + click(LEFT, on_area(350, 200)) + press(LEFT, on_windowed(SCROLLBAR1, 250, 8))
     + press(RIGHT, on_area(20, 20)) + release(LEFT, on_area(20, 20)) + type_into_edit1("x")
     + click(LEFT, on_windowed(BUTTON3, 100, 12)) + key_to_window(0xE4)
     + press(RIGHT, on_area(350, 260)) + press(LEFT, on_windowed(BUTTON3, 5, 5))
-    + release(LEFT, on_windowed(BUTTON3, 5, 5)) + bytes([0, TO_START]),
+    + release(LEFT, on_windowed(BUTTON3, 5, 5)) + bytes([0, 0, TO_START]),
     "small-triangle-blackened": click(LEFT, on_area(600, 400)) + click(LEFT, on_area(700, 400))
     + click(LEFT, on_area(650, 320)) + click(RIGHT, on_area(650, 380)) + scroll_far(3) + search()
     + search() + scroll(20) + search() + scroll_far(1) + search(),

@@ -8,6 +8,7 @@ void Control::setParent(Form* form) {
     if (form == parentForm) {
         return;
     }
+    const Form::EventScope event(owningForm); // outside an event, the view hears of it now
     if (parentForm != nullptr) {
         parentForm->notifyShownChange(*this, false);
     }

@@ -38,7 +38,7 @@ public:
     const std::string& Name() const { return controlName; }
     void setName(std::string name) { controlName = std::move(name); }
 
-    // What assistive technology calls the control, in UTF-8; empty for its caption or name.
+    // What assistive technology calls the control, in UTF-8; empty for its caption (spokenName).
     const std::string& accessibleName() const { return spokenName; }
     void setAccessibleName(std::string name) { spokenName = std::move(name); }
 

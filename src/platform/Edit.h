@@ -11,7 +11,10 @@ public:
     using WindowedControl::WindowedControl;
 
     const std::string& Text() const { return text; }
+    // Set by the program, or typed by the user: a change is handled as an event of its own.
     void setText(std::string value);
+    // Its cut, copy and paste menu.
+    bool hasContextMenu() const override { return true; }
 
     void accept(ControlVisitor& visitor) const override;
 

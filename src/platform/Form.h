@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/Control.h"
+#include "platform/FormView.h"
+#include "platform/Keys.h"
+#include "platform/Mouse.h"
 
 #include <cstdint>
 #include <functional>
@@ -9,11 +12,8 @@
 #include <string_view>
 #include <vector>
 
+class FormView;
 class WindowedControl;
-
-// Told of a painted control that comes to be shown on a form (shown true) or stops being
-// shown (false).
-using ShownChangeHandler = std::function<void(const Control& control, bool shown)>;
 
 // Receives each character typed while the window itself, and none of its controls, has the
 // keyboard focus.
@@ -26,8 +26,9 @@ struct FontSpec {
 };
 
 // A window as the program sees it, whatever shows it: its settings, the controls it owns, found
-// by name, and the routing of the mouse to them. A front end shows it, feeds it the input and
-// repaints what it reports as invalid.
+// by name, the routing of the mouse to them, the meaning of keys, the tab sequence, and what
+// to repaint. A front end shows it, hands it the platform's input and applies its answers;
+// after each event the form tells the front end's FormView what changed.
 //
 // Routing, in client-area coordinates: a press or motion goes to the topmost control under the
 // pointer inside the shown area, windowed controls lying above every painted one. A left press
@@ -36,7 +37,8 @@ struct FontSpec {
 // outside it. A left press on no control makes the bare window hold the mouse, and then nothing
 // receives it. Right and middle presses hold nothing. The form calls the handlers of painted
 // controls itself; an event that goes to a windowed control is the front end's to hand to its
-// native control.
+// native control. A left release the platform never delivered (a drag that left the window, a
+// message box that took it) is recognised from the buttons held at the next event.
 class Form {
 public:
     Form() = default;
@@ -67,47 +69,78 @@ public:
     // The owned control of that name, or null.
     Control* findComponent(std::string_view name) const;
     // Removes the control at once: it is no longer found, painted or routed to. Its memory
-    // is released when the mouse event being dispatched, if any, has been handled.
+    // is released once the event being handled, if any, has been, and the view told.
     void destroyComponent(Control* control);
 
     // The shown painted controls, bottom first.
     std::vector<const Control*> paintedControls() const;
     // The shown windowed controls, in creation order.
     std::vector<WindowedControl*> windowedControls() const;
-    // Called as a painted control is shown, once it is among paintedControls(), and as it
-    // stops being shown, while it still is among them.
-    void setOnShownChange(ShownChangeHandler handler) { shownChange = std::move(handler); }
+    // The windowed controls in the order Tab moves the focus through them; the first one gets
+    // the focus when the window is first activated.
+    std::vector<WindowedControl*> tabSequence() const;
+    WindowedControl* firstFocus() const;
 
-    // Mouse input in client-area coordinates. Each returns the windowed control the event goes
-    // to, for the front end to hand on to its native control, or null when the form has dealt
-    // with it (or nothing receives it). Positions are bounded to the 16-bit range in which window
-    // systems deliver them, so that no position relative to a control can overflow.
-    WindowedControl* mousePress(MouseButton button, ShiftState shift, std::int32_t x,
-                                std::int32_t y);
-    WindowedControl* mouseMove(ShiftState shift, std::int32_t x, std::int32_t y);
-    WindowedControl* mouseRelease(MouseButton button, std::int32_t x, std::int32_t y);
+    // The front end's view, told of changes after each event; null for none. It must outlive
+    // the form or be unset first.
+    void setView(FormView* newView) { view = newView; }
+
+    // Mouse input in client-area coordinates, with the modifier keys and the buttons held once
+    // the event has happened (a press's own button among them, a release's not). Positions are
+    // bounded to the 16-bit range in which window systems deliver them, so that no position
+    // relative to a control can overflow.
+    MouseAnswer mousePress(MouseButton button, ShiftState shift, std::int32_t x, std::int32_t y);
+    MouseAnswer mouseMove(ShiftState shift, std::int32_t x, std::int32_t y);
+    MouseAnswer mouseRelease(MouseButton button, ShiftState shift, std::int32_t x, std::int32_t y);
     // True from a left press until its release, also while the bare window holds the mouse.
     bool leftButtonHeld() const { return leftHeld; }
     // The control holding the mouse, or null (also while the bare window holds it).
     const Control* mouseHolder() const { return holder; }
+    // The topmost shown control at a point of the client area, as a press there would find it.
+    Control* controlAt(std::int32_t x, std::int32_t y) const;
 
+    // A key pressed while the windowed control has the keyboard focus: Tab and Shift+Tab move
+    // the focus along the tab sequence; Enter and Space click a button; the arrows, Page Up and
+    // Down, Home and End move a scroll bar. A key with Alt, Ctrl or Meta held is left to the
+    // platform.
+    KeyAnswer keyDown(WindowedControl& focused, KeyStroke stroke);
     void setOnKeyPress(KeyPressHandler handler) { keyHandler = std::move(handler); }
     // A character sent to the window itself.
-    void keyPress(char32_t key) const;
+    void keyPress(char32_t key);
 
     // Marks an area of the client area for repainting.
     void invalidate(PixelRect area);
-    // What needs repainting since the last call, the drawing done on images included.
-    PixelRect takeInvalidArea();
+    // What needs repainting since the last call, the drawing done on images included; the view
+    // is given it after each event.
+    Damage takeDamage();
+    // The shown images within an area of the client area, each with its part there.
+    std::vector<ImageArea> imageAreas(PixelRect area) const;
+
+    // Held while an event is handled, by the form's own entry points and by a windowed
+    // control's user actions: once the outermost one ends, the view is told what changed.
+    class EventScope {
+    public:
+        explicit EventScope(Form& handling) : form(handling) { ++form.dispatchDepth; }
+        ~EventScope() { form.endDispatch(); }
+        EventScope(const EventScope&) = delete;
+        EventScope& operator=(const EventScope&) = delete;
+
+    private:
+        Form& form;
+    };
 
 private:
     friend class Control;
-    void notifyShownChange(const Control& control, bool shown) const;
-    Control* routeTarget(std::int32_t x, std::int32_t y) const;
+    struct ShownChange {
+        const Control* control;
+        bool shown;
+    };
+    void notifyShownChange(const Control& control, bool shown);
     Control* receiver(std::int32_t x, std::int32_t y) const;
-    static WindowedControl* windowed(Control* control);
-    void beginDispatch() { ++dispatchDepth; }
+    bool forgetLostRelease(ShiftState shift);
+    MouseAnswer dispatched(Control* target, MouseButton button, PointerCapture capture) const;
     void endDispatch();
+    void tellView();
 
     std::string caption;
     PixelRect frame;
@@ -119,6 +152,7 @@ private:
     Control* holder = nullptr;
     int dispatchDepth = 0;
     PixelRect invalidArea;
-    ShownChangeHandler shownChange;
+    std::vector<ShownChange> shownChanges;
+    FormView* view = nullptr;
     KeyPressHandler keyHandler;
 };

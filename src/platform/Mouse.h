@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
-// The mouse button of a press.
+class WindowedControl;
+
+// The mouse button of a press or release.
 enum class MouseButton { Left, Right, Middle, Other };
 
 // Modifier keys and buttons held during a mouse event, and the double-click flag.
@@ -34,4 +36,41 @@ private:
         return s;
     }
     std::uint8_t bits = 0;
+};
+
+// The flag of a button held, none for MouseButton::Other.
+constexpr ShiftState heldFlag(MouseButton button) {
+    switch (button) {
+    case MouseButton::Left:
+        return ShiftFlag::Left;
+    case MouseButton::Right:
+        return ShiftFlag::Right;
+    case MouseButton::Middle:
+        return ShiftFlag::Middle;
+    case MouseButton::Other:
+        break;
+    }
+    return {};
+}
+
+// What the front end does with the platform's pointer grab after a mouse event.
+enum class PointerCapture {
+    Keep,    // leave it as it is
+    Take,    // grab the pointer for the target, or for the window's own surface without one
+    Release, // let it go
+};
+
+// The form's answer to one mouse event: all that a front end applies, and nothing more.
+struct MouseAnswer {
+    // The windowed control whose native control gets the event, or null when the form has
+    // dealt with it or nothing receives it.
+    WindowedControl* target = nullptr;
+    PointerCapture capture = PointerCapture::Keep;
+    // The windowed control a press gives the keyboard focus to, or null.
+    WindowedControl* focus = nullptr;
+    // Whether the platform's own action for the event is kept from happening: focus,
+    // selection, autoscroll, paste, a context menu or scrolling the page.
+    bool suppressDefault = false;
+
+    constexpr bool operator==(const MouseAnswer&) const = default;
 };

@@ -32,6 +32,8 @@ public:
     void scroll(ScrollCode code);
 
     void setOnChange(std::function<void()> handler) { changed = std::move(handler); }
+    // Its menu of the moves: here, to either end, a page or a step either way.
+    bool hasContextMenu() const override { return true; }
 
     void accept(ControlVisitor& visitor) const override;
 

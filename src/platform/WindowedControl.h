@@ -16,6 +16,9 @@ public:
     std::int32_t TabOrder() const { return tabOrder; }
     void setTabOrder(std::int32_t order) { tabOrder = order; }
 
+    // Whether a right press opens a context menu of the control's own.
+    virtual bool hasContextMenu() const { return false; }
+
     // Called after each change of the control's state, so that the native control follows.
     void setOnStateChange(std::function<void()> observer) { stateObserver = std::move(observer); }
 

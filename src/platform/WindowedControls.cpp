@@ -1,6 +1,7 @@
 #include "platform/Button.h"
 #include "platform/ControlVisitor.h"
 #include "platform/Edit.h"
+#include "platform/Form.h"
 #include "platform/ScrollBar.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@ void Button::setCaption(std::string text) {
 }
 
 void Button::click() const {
+    const Form::EventScope event(owner());
     if (clicked) {
         clicked();
     }
@@ -31,6 +33,7 @@ void ScrollBar::setParams(std::int32_t min, std::int32_t max, std::int32_t small
 }
 
 void ScrollBar::setPosition(std::int32_t p) {
+    const Form::EventScope event(owner());
     const std::int32_t clamped = std::clamp(p, minimum, maximum);
     if (clamped == position) {
         return;
@@ -74,6 +77,7 @@ void ScrollBar::accept(ControlVisitor& visitor) const {
 }
 
 void Edit::setText(std::string value) {
+    const Form::EventScope event(owner());
     if (value == text) {
         return;
     }

@@ -37,8 +37,8 @@ template <typename T> T& created(Form& form, const ControlLayout& layout) {
 
 } // namespace
 
-TForm1::TForm1(FrontEnd& frontEnd, SeedSource searchSeeds)
-    : platform(frontEnd), seeds(std::move(searchSeeds)) {
+TForm1::TForm1(FrontEnd& shownBy, SeedSource searchSeeds)
+    : frontEnd(shownBy), seeds(std::move(searchSeeds)) {
     setCaption(std::string(Form1Caption));
     setFrameBounds(Form1Frame);
     setFont(Form1Font);
@@ -81,7 +81,7 @@ void TForm1::createControl(const ControlLayout& layout) {
     case ControlClass::Label: {
         Label& label = created<Label>(*this, layout);
         label.setCaption(std::string(layout.text));
-        const TextExtent size = platform.measureText(Font(), layout.text);
+        const TextExtent size = frontEnd.measureText(Font(), layout.text);
         label.setBounds(layout.left, layout.top, size.width, size.height);
         break;
     }
@@ -154,5 +154,5 @@ void TForm1::ScrollBar1Change() {
 }
 
 void TForm1::FormKeyPress(char32_t key) {
-    platform.showMessage(utf8(key));
+    frontEnd.showMessage(utf8(key));
 }

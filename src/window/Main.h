@@ -30,7 +30,7 @@ std::uint64_t clockSeed();
 // platform can).
 class TForm1 : public Form {
 public:
-    explicit TForm1(FrontEnd& frontEnd, SeedSource searchSeeds = clockSeed);
+    explicit TForm1(FrontEnd& shownBy, SeedSource searchSeeds = clockSeed);
 
     // The controls, in creation order; the window owns them.
     Image* Image1;
@@ -56,7 +56,7 @@ private:
     void createControl(const ControlLayout& layout);
     void bind(Handler handler, std::string_view controlName);
 
-    FrontEnd& platform;
+    FrontEnd& frontEnd;
     SeedSource seeds;
     // The snap marker's press handler, bound to each marker as it is created.
     MouseDownHandler shape1MouseDown;

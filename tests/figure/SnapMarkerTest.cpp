@@ -6,6 +6,7 @@
 #include "support/DrawnLines.h"
 #include "support/Image1Form.h"
 #include "support/SamePixels.h"
+#include "support/SimulatedMouse.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -39,6 +40,7 @@ protected:
     }
 
     std::unique_ptr<FigureState> state = std::make_unique<FigureState>();
+    SimulatedMouse mouse{form};
     std::vector<MouseButton> markerPresses;
     MouseDownHandler markerPress = [this](Control*, MouseButton button, ShiftState, std::int32_t,
                                           std::int32_t) { markerPresses.push_back(button); };
@@ -69,7 +71,7 @@ TEST_F(SnapMarkerMotion, FirstNearVertexGetsTheMarkerAndLaterOnesAreNotExamined)
     EXPECT_EQ(created->parent(), &form);
     EXPECT_NE(dynamic_cast<const Shape*>(created), nullptr);
 
-    form.mousePress(MouseButton::Right, {}, 100, 172);
+    mouse.press(MouseButton::Right, 100, 172);
     EXPECT_EQ(markerPresses, (std::vector<MouseButton>{MouseButton::Right}));
 }
 
@@ -106,13 +108,13 @@ TEST_F(SnapMarkerMotion, OneMotionRemovesTheMarkerAndCreatesItAtALaterNearVertex
     click(100, 100);
     click(400, 400);
     click(111, 100);
-    form.mouseMove({}, 100, 172);
+    mouse.move(100, 172);
     ASSERT_NE(marker(), nullptr);
     ASSERT_EQ(marker()->boundsRect(), (PixelRect{90, 162, 110, 182}));
 
     // Just right of the marker: vertex 0 is still near and passed over, vertex 1 removes the
     // marker from inside the drawing area's own handler, vertex 2 gets a new one.
-    form.mouseMove({}, 110, 172);
+    mouse.move(110, 172);
     ASSERT_NE(marker(), nullptr);
     EXPECT_EQ(marker()->boundsRect(), (PixelRect{101, 162, 121, 182}));
     EXPECT_EQ(state->SnapMarker(), marker());

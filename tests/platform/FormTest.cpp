@@ -1,9 +1,12 @@
 #include "platform/Form.h"
 
 #include "platform/Button.h"
+#include "platform/Edit.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
+#include "support/PlacedControl.h"
+#include "support/SimulatedMouse.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -53,8 +56,8 @@ protected:
     // form hands it to, the painted control whose handler ran, or nothing.
     std::string receiverAt(std::int32_t x, std::int32_t y) {
         log.clear();
-        const WindowedControl* windowed = form.mousePress(MouseButton::Right, {}, x, y);
-        form.mouseRelease(MouseButton::Right, x, y);
+        const WindowedControl* windowed = mouse.press(MouseButton::Right, x, y).target;
+        mouse.release(MouseButton::Right, x, y);
         if (windowed != nullptr) {
             return windowed->Name();
         }
@@ -66,6 +69,7 @@ protected:
     Image& image = form.create<Image>();
     Label& label = form.create<Label>();
     Shape& shape = form.create<Shape>();
+    SimulatedMouse mouse{form};
     std::vector<std::string> log;
 };
 
@@ -93,48 +97,48 @@ TEST_F(FormRouting, PointsGoToTheTopmostShownControlWindowedOnesAboveAll) {
 }
 
 TEST_F(FormRouting, ALeftPressOnAWindowedControlHoldsTheMouseForIt) {
-    EXPECT_EQ(form.mousePress(MouseButton::Left, {}, 10, 2), &button1);
-    EXPECT_EQ(form.mouseMove({}, 45, 45), &button1); // over the shape
-    EXPECT_EQ(form.mousePress(MouseButton::Right, {}, 20, 30), &button1);
-    EXPECT_EQ(form.mouseRelease(MouseButton::Left, 20, 30), &button1);
+    EXPECT_EQ(mouse.press(MouseButton::Left, 10, 2).target, &button1);
+    EXPECT_EQ(mouse.move(45, 45).target, &button1); // over the shape
+    EXPECT_EQ(mouse.press(MouseButton::Right, 20, 30).target, &button1);
+    EXPECT_EQ(mouse.release(MouseButton::Left, 20, 30).target, &button1);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(form.mouseMove({}, 20, 30), nullptr); // the image's again
+    EXPECT_EQ(mouse.move(20, 30).target, nullptr); // the image's again
     EXPECT_EQ(log, (std::vector<std::string>{"Image1 move 20,20"}));
 }
 
 TEST_F(FormRouting, WhileRightIsHeldALeftPressGoesToTheControlUnderThePointer) {
-    form.mousePress(MouseButton::Right, {}, 20, 30); // on the image
-    EXPECT_EQ(form.mousePress(MouseButton::Left, {}, 10, 2), &button1);
-    EXPECT_EQ(form.mouseMove({}, 20, 30), &button1);
-    form.mouseRelease(MouseButton::Left, 20, 30);
-    form.mouseRelease(MouseButton::Right, 20, 30);
+    mouse.press(MouseButton::Right, 20, 30); // on the image
+    EXPECT_EQ(mouse.press(MouseButton::Left, 10, 2).target, &button1);
+    EXPECT_EQ(mouse.move(20, 30).target, &button1);
+    mouse.release(MouseButton::Left, 20, 30);
+    mouse.release(MouseButton::Right, 20, 30);
     EXPECT_EQ(log, (std::vector<std::string>{"Image1 down 1 20,20"}));
 }
 
 TEST_F(FormRouting, LeftPressHoldsTheMouseUntilReleased) {
-    form.mousePress(MouseButton::Left, {}, 20, 30);
-    form.mouseMove({}, 45, 45); // over the shape
-    form.mouseMove({}, -30, 2); // outside the window
-    form.mousePress(MouseButton::Right, {}, 50, 50);
-    form.mouseRelease(MouseButton::Left, 0, 0);
-    form.mouseMove({}, 45, 45);
+    mouse.press(MouseButton::Left, 20, 30);
+    mouse.move(45, 45); // over the shape
+    mouse.move(-30, 2); // outside the window
+    mouse.press(MouseButton::Right, 50, 50);
+    mouse.release(MouseButton::Left, 0, 0);
+    mouse.move(45, 45);
     EXPECT_EQ(log, (std::vector<std::string>{"Image1 down 0 20,20", "Image1 move 45,35",
                                              "Image1 move -30,-8", "Image1 down 1 50,40",
                                              "Fang_Shape move 5,5"}));
 }
 
 TEST_F(FormRouting, PositionsFarOutsideArriveBoundedToTheScreenRange) {
-    form.mousePress(MouseButton::Left, {}, 20, 30);
-    form.mouseMove({}, std::numeric_limits<std::int32_t>::min(), 40000);
+    mouse.press(MouseButton::Left, 20, 30);
+    mouse.move(std::numeric_limits<std::int32_t>::min(), 40000);
     EXPECT_EQ(log.back(), "Image1 move -32768,32757");
 }
 
 TEST_F(FormRouting, RightAndMiddlePressesHoldNothing) {
     for (MouseButton button : {MouseButton::Right, MouseButton::Middle}) {
-        form.mousePress(button, {}, 20, 30);
-        form.mouseMove({}, 45, 45);
-        form.mouseMove({}, 200, 45); // Qt still reports moves outside while a button is down
-        form.mouseRelease(button, 200, 45);
+        mouse.press(button, 20, 30);
+        mouse.move(45, 45);
+        mouse.move(200, 45); // Qt still reports moves outside while a button is down
+        mouse.release(button, 200, 45);
     }
     EXPECT_EQ(log, (std::vector<std::string>{"Image1 down 1 20,20", "Fang_Shape move 5,5",
                                              "Image1 down 2 20,20", "Fang_Shape move 5,5"}));
@@ -142,13 +146,13 @@ TEST_F(FormRouting, RightAndMiddlePressesHoldNothing) {
 }
 
 TEST_F(FormRouting, LeftPressOnTheBareWindowFeedsNothing) {
-    form.mousePress(MouseButton::Left, {}, 80, 7); // shown, but no control there
+    mouse.press(MouseButton::Left, 80, 7); // shown, but no control there
     EXPECT_TRUE(form.leftButtonHeld());
-    EXPECT_EQ(form.mouseMove({}, 10, 2), nullptr); // not even the windowed control
-    form.mouseMove({}, 20, 30);
-    form.mousePress(MouseButton::Right, {}, 20, 30);
-    form.mouseRelease(MouseButton::Left, 20, 30);
-    form.mouseMove({}, 20, 30);
+    EXPECT_EQ(mouse.move(10, 2).target, nullptr); // not even the windowed control
+    mouse.move(20, 30);
+    mouse.press(MouseButton::Right, 20, 30);
+    mouse.release(MouseButton::Left, 20, 30);
+    mouse.move(20, 30);
     EXPECT_EQ(log, (std::vector<std::string>{"Image1 move 20,20"}));
 }
 
@@ -159,7 +163,7 @@ TEST_F(FormRouting, AControlDestroyedDuringDispatchIsGoneAtOnceAndReleasedSafely
         form.destroyComponent(form.findComponent("Fang_Shape"));
         log.push_back(form.findComponent("Fang_Shape") == nullptr ? "gone" : "still there");
     });
-    form.mouseMove({}, 10, 25);
+    mouse.move(10, 25);
     EXPECT_EQ(log, (std::vector<std::string>{"gone"}));
     EXPECT_EQ(receiverAt(45, 45), "Image1");
 
@@ -174,39 +178,209 @@ TEST_F(FormRouting, AControlDestroyedDuringDispatchIsGoneAtOnceAndReleasedSafely
             form.destroyComponent(sender);
             seen = name + (sender->Name() == name ? " alive until the dispatch ends" : "");
         });
-    form.mousePress(MouseButton::Left, {}, 45, 45);
+    mouse.press(MouseButton::Left, 45, 45);
     EXPECT_EQ(seen, "Fang_Shape alive until the dispatch ends");
     EXPECT_EQ(form.mouseHolder(), nullptr);
-    form.mouseMove({}, 45, 45); // held by the bare window now: reaches nobody
-    form.mouseRelease(MouseButton::Left, 0, 0);
+    mouse.move(45, 45); // held by the bare window now: reaches nobody
+    mouse.release(MouseButton::Left, 0, 0);
     EXPECT_EQ(form.findComponent("Fang_Shape"), nullptr);
 }
 
-TEST_F(FormRouting, ShowingAndRemovingAControlIsToldWhileItIsAmongThePaintedControls) {
-    std::vector<std::string> told;
-    form.setOnShownChange([this, &told](const Control& control, bool shown) {
-        const auto painted = form.paintedControls();
-        const bool among = std::find(painted.begin(), painted.end(), &control) != painted.end();
-        told.push_back(std::string(shown ? "shown" : "hidden") + (among ? " among" : " apart"));
-    });
-    Shape& marker = form.create<Shape>();
-    EXPECT_TRUE(told.empty()); // created, not shown yet
-    marker.setParent(&form);
-    marker.setParent(&form); // no change
-    form.destroyComponent(&marker);
-    form.destroyComponent(&form.create<Label>()); // never shown
-    EXPECT_EQ(told, (std::vector<std::string>{"shown among", "hidden among"}));
+TEST_F(FormRouting, AReleaseNeverDeliveredIsRecognisedFromTheButtonsHeldAtTheNextEvent) {
+    // Left went up where the form could not see it (a message box took the release): the next
+    // event, whatever it is, frees the mouse, and the capture is let go.
+    struct Case {
+        const char* next;
+        MouseAnswer (*event)(SimulatedMouse&);
+        PointerCapture capture;
+    };
+    const Case cases[] = {
+        {"move", [](SimulatedMouse& m) { return m.move(20, 30); }, PointerCapture::Release},
+        {"right press", [](SimulatedMouse& m) { return m.press(MouseButton::Right, 20, 30); },
+         PointerCapture::Release},
+        {"right release", [](SimulatedMouse& m) { return m.release(MouseButton::Right, 20, 30); },
+         PointerCapture::Release},
+        {"left press", [](SimulatedMouse& m) { return m.press(MouseButton::Left, 20, 30); },
+         PointerCapture::Take}, // a new hold, for the image under the pointer
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.next);
+        mouse.press(MouseButton::Left, 10, 2); // the button holds the mouse
+        mouse.forgetRelease(MouseButton::Left);
+        const MouseAnswer answer = c.event(mouse);
+        EXPECT_EQ(answer.capture, c.capture);
+        EXPECT_EQ(answer.target, nullptr) << "went to the image under the pointer, not the button";
+        EXPECT_EQ(form.leftButtonHeld(), c.capture == PointerCapture::Take);
+        mouse.release(MouseButton::Left, 20, 30);
+        mouse.release(MouseButton::Right, 20, 30);
+    }
 }
 
-TEST_F(FormRouting, InvalidAreaCollectsControlChangesAndDrawingOnImages) {
+TEST_F(FormRouting, AnswersTellTheFrontEndWhatToDoWithTheEvent) {
+    Edit& edit = form.create<Edit>();
+    place(edit, form, "Edit1", 60, 60, 40, 20);
+    struct Case {
+        const char* what;
+        MouseButton button;
+        std::int32_t x, y;
+        MouseAnswer press;
+        MouseAnswer release;
+    };
+    const Case cases[] = {
+        // A painted control or the bare window: the platform does nothing of its own.
+        {"left on the image",
+         MouseButton::Left,
+         20,
+         30,
+         {nullptr, PointerCapture::Take, nullptr, true},
+         {nullptr, PointerCapture::Release, nullptr, true}},
+        {"right on the image",
+         MouseButton::Right,
+         20,
+         30,
+         {nullptr, {}, nullptr, true},
+         {nullptr, {}, nullptr, true}},
+        {"left outside",
+         MouseButton::Left,
+         100,
+         30,
+         {nullptr, PointerCapture::Take, nullptr, true},
+         {nullptr, PointerCapture::Release, nullptr, true}},
+        // A windowed control gets the event and, from a left press, the focus.
+        {"left on the button",
+         MouseButton::Left,
+         10,
+         2,
+         {&button1, PointerCapture::Take, &button1, false},
+         {&button1, PointerCapture::Release, nullptr, false}},
+        // The middle button never autoscrolls or pastes; a right press opens no menu but an
+        // edit box's own.
+        {"middle on the button",
+         MouseButton::Middle,
+         10,
+         2,
+         {&button1, {}, nullptr, true},
+         {&button1, {}, nullptr, true}},
+        {"right on the button",
+         MouseButton::Right,
+         10,
+         2,
+         {&button1, {}, nullptr, true},
+         {&button1, {}, nullptr, true}},
+        {"right on the edit box",
+         MouseButton::Right,
+         70,
+         70,
+         {&edit, {}, &edit, false},
+         {&edit, {}, nullptr, false}},
+        {"middle on the edit box",
+         MouseButton::Middle,
+         70,
+         70,
+         {&edit, {}, nullptr, true},
+         {&edit, {}, nullptr, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(mouse.press(c.button, c.x, c.y), c.press);
+        EXPECT_EQ(mouse.release(c.button, c.x, c.y), c.release);
+    }
+    EXPECT_EQ(mouse.move(10, 2), (MouseAnswer{&button1, {}, nullptr, false}));
+    EXPECT_EQ(mouse.move(20, 30), (MouseAnswer{nullptr, {}, nullptr, true}));
+}
+
+// Logs what a view is told, with the name and place each control has when it is told.
+class LoggingView : public FormView {
+public:
+    explicit LoggingView(Form& shown) : form(shown) {}
+
+    void paintedControlShown(const Control& control) override {
+        told.push_back("shown " + described(control));
+    }
+    void paintedControlHidden(const Control& control) override {
+        told.push_back("hidden " + described(control));
+    }
+    void showDamage(const Damage& damage) override {
+        const PixelRect& a = damage.windowArea;
+        std::string line = "repaint " + rect(a);
+        for (const ImageArea& image : damage.images) {
+            line +=
+                " " + image.image->Name() + " " + rect(image.area) + (image.blank ? " blank" : "");
+        }
+        told.push_back(line);
+    }
+
+    std::vector<std::string> told;
+
+private:
+    std::string described(const Control& control) const {
+        const auto painted = form.paintedControls();
+        const bool among = std::find(painted.begin(), painted.end(), &control) != painted.end();
+        return control.Name() + " " + rect(control.boundsRect()) + (among ? "" : " apart");
+    }
+    static std::string rect(const PixelRect& r) {
+        return std::to_string(r.left) + "," + std::to_string(r.top) + "-" +
+               std::to_string(r.right) + "," + std::to_string(r.bottom);
+    }
+
+    Form& form;
+};
+
+TEST_F(FormRouting, TheViewHearsOfAControlOnceTheHandlerHasNamedAndPlacedIt) {
+    LoggingView view(form);
+    form.takeDamage();
+    form.setView(&view);
+    image.setOnMouseMove([this](Control*, ShiftState, std::int32_t x, std::int32_t y) {
+        if (Control* old = form.findComponent("Marker")) {
+            form.destroyComponent(old);
+        }
+        Shape& marker = form.create<Shape>(); // shown first, then named and placed
+        marker.setParent(&form);
+        marker.setName("Marker");
+        marker.setBounds(x, y + 10, 4, 4);
+    });
+    mouse.move(20, 30);
+    mouse.move(25, 35); // the old marker goes, a new one comes
+    EXPECT_EQ(view.told,
+              (std::vector<std::string>{"shown Marker 20,30-24,34", "repaint 20,30-24,34",
+                                        "hidden Marker 20,30-24,34 apart",
+                                        "shown Marker 25,35-29,39", "repaint 20,30-29,39"}));
+    form.setView(nullptr);
+}
+
+TEST_F(FormRouting, AControlShownAndRemovedWithinOneEventIsNeverTold) {
+    LoggingView view(form);
+    form.takeDamage();
+    form.setView(&view);
+    image.setOnMouseDown([this](Control*, MouseButton, ShiftState, std::int32_t, std::int32_t) {
+        Shape& brief = form.create<Shape>();
+        brief.setParent(&form);
+        form.destroyComponent(&brief);
+        form.destroyComponent(&form.create<Label>()); // never shown
+    });
+    mouse.press(MouseButton::Right, 20, 30);
+    EXPECT_EQ(view.told, std::vector<std::string>{});
+    form.setView(nullptr);
+}
+
+TEST_F(FormRouting, DamageCollectsControlChangesAndDrawingWithTheImagesPartsInIt) {
+    LoggingView view(form);
+    form.setView(&view);
     DrawingSurface& canvas = image.canvas(); // created now: the whole image is new
-    form.takeInvalidArea();
-    EXPECT_TRUE(form.takeInvalidArea().isEmpty());
-    canvas.moveTo(5, 5);
-    canvas.lineTo(9, 5);
-    EXPECT_EQ(form.takeInvalidArea(), (PixelRect{5, 15, 9, 16}));
-    form.destroyComponent(&shape);
-    EXPECT_EQ(form.takeInvalidArea(), (PixelRect{40, 40, 60, 60}));
+    EXPECT_EQ(form.takeDamage().images, (std::vector<ImageArea>{{&image, {0, 0, 100, 70}, true}}));
+    EXPECT_TRUE(form.takeDamage().windowArea.isEmpty());
+    image.setOnMouseDown(
+        [&canvas](Control*, MouseButton, ShiftState, std::int32_t x, std::int32_t y) {
+            canvas.moveTo(x, y);
+            canvas.lineTo(x + 4, y);
+        });
+    mouse.press(MouseButton::Right, 5, 25);
+    mouse.release(MouseButton::Right, 5, 25);
+    form.destroyComponent(&shape); // outside any event: told at once
+    EXPECT_EQ(view.told, (std::vector<std::string>{"repaint 5,25-9,26 Image1 5,15-9,16",
+                                                   "hidden Fang_Shape 40,40-60,60 apart",
+                                                   "repaint 40,40-60,60 Image1 40,30-60,50"}));
+    form.setView(nullptr);
 }
 
 } // namespace

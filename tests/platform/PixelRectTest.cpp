@@ -70,6 +70,17 @@ TEST(PixelRect, ContainsARectangleExactlyWhenItContainsEachOfItsPixels) {
     }
 }
 
+TEST(PixelRect, IntersectedHoldsExactlyThePixelsOfBoth) {
+    for (const PixelRect& a : rects) {
+        for (const PixelRect& b : rects) {
+            const PixelRect i = a.intersected(b);
+            forEachPixelNear([&](std::int32_t x, std::int32_t y) {
+                EXPECT_EQ(i.contains(x, y), a.contains(x, y) && b.contains(x, y)) << x << "," << y;
+            });
+        }
+    }
+}
+
 TEST(PixelRect, AnEmptyRectangleAddsNothingToAUnion) {
     const PixelRect r{2, 1, 7, 9};
     EXPECT_EQ(r.united({}), r);

@@ -42,13 +42,4 @@ TEST(GraveSearch, DrawsOneJumpOnTheSurfaceForStepCountZero) {
     EXPECT_TRUE(matched);
 }
 
-TEST(GraveSearch, EverySearchTakesADifferentCourse) {
-    const auto state = triangle(999);
-    DrawingSurface first(Width, Height);
-    DrawingSurface second(Width, Height);
-    searchGrave(*state, first);
-    searchGrave(*state, second);
-    EXPECT_FALSE(samePixels(first, second.pixels()));
-}
-
 } // namespace

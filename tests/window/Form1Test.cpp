@@ -7,9 +7,12 @@
 #include "search/GraveWalk.h"
 #include "search/Pcg32.h"
 #include "support/HeadlessFrontEnd.h"
+#include "support/SimulatedMouse.h"
 #include "window/Main.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -25,6 +28,7 @@ protected:
     HeadlessFrontEnd frontEnd;
     std::uint64_t seed = 6;
     TForm1 form{frontEnd, [this] { return ++seed; }};
+    SimulatedMouse mouse{form};
 };
 
 TEST_F(PlainForm1, StartsWithItsControlsTheirSettingsAndNoChangeRaised) {
@@ -65,11 +69,11 @@ TEST_F(PlainForm1, TheScrollBarSetsTheStepCountAndEdit1ShowsItPlusOne) {
 }
 
 TEST_F(PlainForm1, Button3SearchesWithASeedOfItsSourceAsThePlainWalkWould) {
-    form.mousePress(MouseButton::Left, {}, 100, 72 + 700);
-    form.mousePress(MouseButton::Left, {}, 1300, 72 + 700);
-    form.mousePress(MouseButton::Left, {}, 700, 72 + 20);
-    form.mousePress(MouseButton::Right, {}, 500, 72 + 400);
-    form.mouseRelease(MouseButton::Left, 500, 72 + 400);
+    mouse.press(MouseButton::Left, 100, 72 + 700);
+    mouse.press(MouseButton::Left, 1300, 72 + 700);
+    mouse.press(MouseButton::Left, 700, 72 + 20);
+    mouse.press(MouseButton::Right, 500, 72 + 400);
+    mouse.release(MouseButton::Left, 500, 72 + 400);
     form.ScrollBar1->setPosition(300);
     DrawingSurface plain = *form.Image1->surface();
     form.Button3->click();
@@ -79,6 +83,27 @@ TEST_F(PlainForm1, Button3SearchesWithASeedOfItsSourceAsThePlainWalkWould) {
     EXPECT_EQ(drawn.penX(), plain.penX());
     EXPECT_EQ(drawn.penY(), plain.penY());
     EXPECT_TRUE(std::equal(drawn.pixels().begin(), drawn.pixels().end(), plain.pixels().begin()));
+}
+
+TEST(Form1Searches, EveryClickOfButton3TakesADifferentCourse) {
+    figureState = FigureState{};
+    HeadlessFrontEnd frontEnd;
+    TForm1 form(frontEnd); // its searches seeded from the clock, as in the program
+    SimulatedMouse mouse(form);
+    for (const auto& [x, y] : {std::pair{100, 772}, {1300, 772}, {700, 92}}) {
+        mouse.press(MouseButton::Left, x, y);
+        mouse.release(MouseButton::Left, x, y);
+    }
+    mouse.press(MouseButton::Right, 500, 472);
+    mouse.release(MouseButton::Right, 500, 472);
+    form.ScrollBar1->setPosition(999);
+    const DrawingSurface before = *form.Image1->surface();
+    form.Button3->click();
+    const DrawingSurface first = *form.Image1->surface();
+    form.Image1->canvas() = before;
+    form.Button3->click();
+    const DrawingSurface& second = *form.Image1->surface();
+    EXPECT_FALSE(std::equal(first.pixels().begin(), first.pixels().end(), second.pixels().begin()));
 }
 
 TEST_F(PlainForm1, ACharacterSentToTheWindowItselfShowsInAMessageBox) {

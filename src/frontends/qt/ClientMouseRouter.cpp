@@ -1,35 +1,25 @@
 #include "frontends/qt/ClientMouseRouter.h"
 
+#include "frontends/qt/NativeWidgets.h"
+#include "frontends/qt/QtConversions.h"
 #include "platform/Form.h"
 #include "platform/WindowedControl.h"
-#include "frontends/qt/QtConversions.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <optional>
 
 namespace {
 
 constexpr std::array<Qt::MouseButton, 3> trackedButtons = {Qt::LeftButton, Qt::RightButton,
                                                            Qt::MiddleButton};
 
-std::optional<std::size_t> trackedIndex(Qt::MouseButton button) {
-    for (std::size_t i = 0; i < trackedButtons.size(); ++i) {
-        if (trackedButtons[i] == button) {
-            return i;
-        }
-    }
-    return std::nullopt;
+bool isPress(const QMouseEvent& event) {
+    return event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
 }
 
 bool isMouseEvent(QEvent::Type type) {
     return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
            type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
-}
-
-// Qt turns the second press of a double click into an event of its own.
-bool isPress(const QMouseEvent& event) {
-    return event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
 }
 
 MouseButton mouseButton(Qt::MouseButton button) {
@@ -45,7 +35,8 @@ MouseButton mouseButton(Qt::MouseButton button) {
     }
 }
 
-// The modifier keys and the mouse buttons held, as a mouse handler sees them.
+// The modifier keys and the mouse buttons held, as Qt reports them: a press's own button among
+// them, a release's not.
 ShiftState shiftState(const QMouseEvent& event) {
     ShiftState shift;
     const auto add = [&shift](bool held, ShiftFlag flag) {
@@ -65,9 +56,8 @@ ShiftState shiftState(const QMouseEvent& event) {
 
 } // namespace
 
-ClientMouseRouter::ClientMouseRouter(QWidget& routedSurface, Form& routedForm,
-                                     std::function<void()> afterEvent)
-    : surface(routedSurface), form(routedForm), handled(std::move(afterEvent)) {
+ClientMouseRouter::ClientMouseRouter(QWidget& routedSurface, Form& routedForm)
+    : surface(routedSurface), form(routedForm) {
     // Before any filter of the widgets' own, so that those see only what reaches the widget.
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -85,13 +75,9 @@ bool ClientMouseRouter::eventFilter(QObject* watched, QEvent* event) {
 
 bool ClientMouseRouter::routedElsewhere(QWidget& receiver, QMouseEvent& event) {
     if (passingTo != nullptr) {
-        // The event being passed on, or the copy of it that Qt hands on to the surface when
-        // the windowed control leaves it unhandled.
-        if (&receiver != passingTo) {
-            return true;
-        }
-        recordPress(receiver, event);
-        return false;
+        // The event being passed on goes through; the copy Qt hands on to the surface when the
+        // widget leaves it unhandled does not.
+        return &receiver != passingTo;
     }
     // Qt hands a windowed control's event that it left unhandled on to the surface as a copy
     // that is not spontaneous; the form has seen the event already.
@@ -101,28 +87,24 @@ bool ClientMouseRouter::routedElsewhere(QWidget& receiver, QMouseEvent& event) {
     const QPointF at =
         &receiver == &surface ? event.position() : receiver.mapTo(&surface, event.position());
     const QPoint pixel = pixelAt(at);
-    forgetReleasedButtons(event, pixel);
-    WindowedControl* target = nullptr;
+    const ShiftState shift = shiftState(event);
+    MouseAnswer answer;
     switch (event.type()) {
     case QEvent::MouseMove:
-        target = form.mouseMove(shiftState(event), pixel.x(), pixel.y());
+        answer = form.mouseMove(shift, pixel.x(), pixel.y());
         break;
     case QEvent::MouseButtonRelease:
-        target = form.mouseRelease(mouseButton(event.button()), pixel.x(), pixel.y());
+        answer = form.mouseRelease(mouseButton(event.button()), shift, pixel.x(), pixel.y());
         break;
     default:
-        target =
-            form.mousePress(mouseButton(event.button()), shiftState(event), pixel.x(), pixel.y());
+        answer = form.mousePress(mouseButton(event.button()), shift, pixel.x(), pixel.y());
         break;
     }
-    handled();
-    QWidget* to = widgetFor(target);
-    if (to == &receiver) {
-        recordPress(receiver, event);
-        return false;
+    if (QWidget* focus = widgetFor(answer.focus)) {
+        focus->setFocus(Qt::MouseFocusReason);
     }
-    if (to != nullptr) {
-        passOn(*to, event, at);
+    if (QWidget* to = widgetFor(answer.target)) {
+        passOn(*to, event, at, answer.suppressDefault);
     }
     event.accept();
     return true;
@@ -135,53 +117,36 @@ QWidget* ClientMouseRouter::widgetFor(const WindowedControl* control) const {
     return surface.findChild<QWidget*>(fromUtf8(control->Name()), Qt::FindDirectChildrenOnly);
 }
 
-void ClientMouseRouter::recordPress(QWidget& receiver, const QMouseEvent& event) {
-    if (!isPress(event)) {
-        return;
-    }
-    if (const auto i = trackedIndex(event.button())) {
-        pressedOn[*i] = &receiver;
-    }
-}
-
-void ClientMouseRouter::passOn(QWidget& to, const QMouseEvent& event, QPointF at) {
-    const QPointF position = to.mapFrom(&surface, at);
-    const Qt::MouseButtons buttons =
-        event.buttons() & (buttonsPressedOn(to) | (isPress(event) ? event.button() : Qt::NoButton));
-    if (isPress(event) && to.isEnabled() && (to.focusPolicy() & Qt::ClickFocus) != 0) {
-        to.setFocus(Qt::MouseFocusReason);
-    }
-    QMouseEvent passed(event.type(), position, event.scenePosition(), event.globalPosition(),
-                       event.button(), buttons, event.modifiers(), event.pointingDevice());
+void ClientMouseRouter::passOn(QWidget& to, const QMouseEvent& event, QPointF at,
+                               bool suppressDefault) {
+    QMouseEvent passed(event.type(), to.mapFrom(&surface, at), event.scenePosition(),
+                       event.globalPosition(), event.button(), buttonsPressedOn(to, event),
+                       event.modifiers(), event.pointingDevice());
     passed.setTimestamp(event.timestamp());
+    auto* suppression = dynamic_cast<DefaultSuppression*>(&to);
+    if (suppression != nullptr) {
+        suppression->suppressing = suppressDefault;
+    }
     passingTo = &to;
     QCoreApplication::sendEvent(&to, &passed);
     passingTo = nullptr;
-}
-
-// Keeps only the buttons still held, and the one this event releases until it is routed; a
-// press starts its button anew. A release Qt never delivered (a popup took it) is forgotten
-// at the next event, by the form too.
-void ClientMouseRouter::forgetReleasedButtons(const QMouseEvent& event, QPoint at) {
-    for (std::size_t i = 0; i < trackedButtons.size(); ++i) {
-        const Qt::MouseButton button = trackedButtons[i];
-        const bool ownButton = event.button() == button;
-        const bool stillHeld = event.buttons().testFlag(button) && !(isPress(event) && ownButton);
-        const bool releasedNow = event.type() == QEvent::MouseButtonRelease && ownButton;
-        if (!stillHeld && !releasedNow) {
-            pressedOn[i] = nullptr;
-            if (button == Qt::LeftButton && form.leftButtonHeld()) {
-                form.mouseRelease(MouseButton::Left, at.x(), at.y());
-            }
-        }
+    if (suppression != nullptr) {
+        suppression->suppressing = false;
     }
 }
 
-Qt::MouseButtons ClientMouseRouter::buttonsPressedOn(const QWidget& widget) const {
+// The buttons of the event held that were pressed on the widget, this press's own among them.
+Qt::MouseButtons ClientMouseRouter::buttonsPressedOn(QWidget& widget, const QMouseEvent& event) {
     Qt::MouseButtons buttons;
     for (std::size_t i = 0; i < trackedButtons.size(); ++i) {
-        if (pressedOn[i] == &widget) {
-            buttons |= trackedButtons[i];
+        const Qt::MouseButton button = trackedButtons[i];
+        if (isPress(event) && event.button() == button) {
+            pressedOn[i] = &widget;
+        } else if (!event.buttons().testFlag(button)) {
+            pressedOn[i] = nullptr;
+        }
+        if (pressedOn[i] == &widget && event.buttons().testFlag(button)) {
+            buttons |= button;
         }
     }
     return buttons;

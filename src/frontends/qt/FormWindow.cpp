@@ -1,12 +1,12 @@
 #include "frontends/qt/FormWindow.h"
 
-#include "platform/Form.h"
-#include "platform/WindowedControl.h"
 #include "frontends/qt/NativeControls.h"
 #include "frontends/qt/QtConversions.h"
 #include "frontends/qt/QtFrontEnd.h"
 #include "frontends/qt/SurfaceWidget.h"
 #include "frontends/qt/WindowPlacement.h"
+#include "platform/Form.h"
+#include "platform/WindowedControl.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -30,7 +30,7 @@ FormWindow::FormWindow(Form& form)
     setWidget(surfaceWidget);
     setWindowTitle(fromUtf8(form.Caption()));
     setFont(qtFont(form.Font()));
-    createNativeControls(form, *surfaceWidget, [this] { surfaceWidget->updateInvalidArea(); });
+    createNativeControls(form, *surfaceWidget, surfaceWidget->keyRouter());
     fitScrollRangeToControls();
     if (!form.frameBounds().isEmpty()) {
         placeFrame(toQRect(form.frameBounds()));
@@ -60,7 +60,6 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     for (const char32_t key : event->text().toUcs4()) {
         shownForm.keyPress(key);
     }
-    surfaceWidget->updateInvalidArea();
     event->accept();
 }
 

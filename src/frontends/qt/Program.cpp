@@ -1,8 +1,8 @@
+#include "frontends/qt/CommandLine.h"
 #include "frontends/qt/FormWindow.h"
+#include "frontends/qt/GermanQtTexts.h"
 #include "frontends/qt/LateScreenReaders.h"
 #include "frontends/qt/QtFrontEnd.h"
-#include "frontends/qt/CommandLine.h"
-#include "frontends/qt/GermanQtTexts.h"
 #include "window/Main.h"
 
 #include <QApplication>

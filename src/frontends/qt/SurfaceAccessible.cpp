@@ -1,12 +1,13 @@
 #include "frontends/qt/SurfaceAccessible.h"
 
+#include "frontends/qt/EditBoxAccessible.h"
+#include "frontends/qt/SurfaceWidget.h"
+#include "frontends/qt/WindowedControlAccessible.h"
 #include "platform/Control.h"
 #include "platform/ControlVisitor.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
-#include "frontends/qt/EditBoxAccessible.h"
-#include "frontends/qt/SurfaceWidget.h"
-#include "frontends/qt/WindowedControlAccessible.h"
+#include "platform/SpokenName.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -65,13 +66,7 @@ public:
         if (t != QAccessible::Name) {
             return {};
         }
-        if (!shown.accessibleName().empty()) {
-            return QString::fromStdString(shown.accessibleName());
-        }
-        if (const std::string* caption = AccessibleKind(shown).caption) {
-            return QString::fromStdString(*caption);
-        }
-        return QString::fromStdString(shown.Name());
+        return QString::fromStdString(spokenName(shown));
     }
     void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
 
@@ -131,13 +126,16 @@ private:
 
 SurfaceAccessible::SurfaceAccessible(SurfaceWidget& surface)
     : QAccessibleWidget(&surface, QAccessible::Client), form(surface.shownForm()) {
-    form.setOnShownChange(
+    surface.setOnShownChange(
         [this](const Control& control, bool shown) { shownChanged(control, shown); });
 }
 
 // Runs as the surface goes, before its form does.
 SurfaceAccessible::~SurfaceAccessible() {
-    form.setOnShownChange({});
+    // While the widget itself goes, it is no surface any more, and tells nobody.
+    if (auto* surface = dynamic_cast<SurfaceWidget*>(widget())) {
+        surface->setOnShownChange({});
+    }
     for (const auto& [control, id] : made) {
         QAccessible::deleteAccessibleInterface(id);
     }
@@ -171,20 +169,19 @@ int SurfaceAccessible::indexOfChild(const QAccessibleInterface* child) const {
     return QAccessibleWidget::childCount() + static_cast<int>(found - painted.rbegin());
 }
 
+// Whatever a press there would reach.
 QAccessibleInterface* SurfaceAccessible::childAt(int x, int y) const {
-    for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
-        QAccessibleInterface* windowed = QAccessibleWidget::child(i);
-        if (windowed != nullptr && !windowed->state().invisible &&
-            windowed->rect().contains(x, y)) {
-            return windowed;
-        }
-    }
     const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
-    const auto painted = form.paintedControls();
-    const auto topmost = std::find_if(painted.rbegin(), painted.rend(), [at](const Control* c) {
-        return c->contains(at.x(), at.y());
-    });
-    return topmost == painted.rend() ? nullptr : interfaceFor(**topmost);
+    const Control* found = form.controlAt(at.x(), at.y());
+    if (found == nullptr) {
+        return nullptr;
+    }
+    if (!found->isWindowed()) {
+        return interfaceFor(*found);
+    }
+    auto* native = widget()->findChild<QWidget*>(QString::fromStdString(found->Name()),
+                                                 Qt::FindDirectChildrenOnly);
+    return native == nullptr ? nullptr : QAccessible::queryAccessibleInterface(native);
 }
 
 void SurfaceAccessible::shownChanged(const Control& control, bool shown) {

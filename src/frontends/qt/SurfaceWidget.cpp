@@ -1,43 +1,27 @@
 #include "frontends/qt/SurfaceWidget.h"
 
+#include "frontends/qt/QtConversions.h"
+#include "frontends/qt/SurfaceAccessible.h"
 #include "platform/ControlVisitor.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
-#include "frontends/qt/QtConversions.h"
-#include "frontends/qt/SurfaceAccessible.h"
 
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegion>
+#include <algorithm>
 
 namespace {
 
-// Paints painted controls with a QPainter on the widget that shows them, in that widget's
-// font and palette, touching only the area being repainted.
+// Paints the labels and shapes with a QPainter on the widget that shows them, in that widget's
+// font and palette.
 class QtControlPainter : public ControlVisitor {
 public:
-    QtControlPainter(QPainter& painter, const QWidget& widget, QRect area)
-        : qPainter(painter), shownOn(widget), repaintArea(area) {}
-
-    void visitImage(const Image& image) override {
-        const DrawingSurface* surface = image.surface();
-        if (surface == nullptr) {
-            return; // no picture yet: the window shows through
-        }
-        const QRect bounds = toQRect(image.boundsRect());
-        const QRect target = bounds.intersected(repaintArea);
-        if (surface->isBlank()) {
-            // All white: a fill is quicker than converting the bytes, as at start-up.
-            qPainter.fillRect(target, Qt::white);
-            return;
-        }
-        // Wraps the surface's bytes as they are; nothing is copied.
-        const QImage bitmap(surface->pixels().data(), surface->width(), surface->height(),
-                            surface->width(), QImage::Format_Grayscale8);
-        qPainter.drawImage(target.topLeft(), bitmap, target.translated(-bounds.topLeft()));
-    }
+    QtControlPainter(QPainter& painter, const QWidget& widget)
+        : qPainter(painter), shownOn(widget) {}
 
     void visitLabel(const Label& label) override {
         const QRect bounds = toQRect(label.boundsRect());
@@ -58,8 +42,24 @@ public:
 private:
     QPainter& qPainter;
     const QWidget& shownOn;
-    QRect repaintArea;
 };
+
+// Shows the image's part from its bitmap; a blank one is all white, which a fill gives
+// quicker than converting the bytes, as at start-up.
+void paintImagePart(QPainter& painter, const ImageArea& part) {
+    const Image& image = *part.image;
+    const QRect source = toQRect(part.area);
+    const QPoint target = source.topLeft() + QPoint(image.Left(), image.Top());
+    if (part.blank) {
+        painter.fillRect(QRect(target, source.size()), Qt::white);
+        return;
+    }
+    const DrawingSurface& surface = *image.surface();
+    // Wraps the surface's bytes as they are; nothing is copied.
+    const QImage bitmap(surface.pixels().data(), surface.width(), surface.height(), surface.width(),
+                        QImage::Format_Grayscale8);
+    painter.drawImage(target, bitmap, source);
+}
 
 } // namespace
 
@@ -69,22 +69,50 @@ SurfaceWidget::SurfaceWidget(Form& hostedForm, QWidget* parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    form.setView(this);
 }
 
-void SurfaceWidget::updateInvalidArea() {
-    const PixelRect area = form.takeInvalidArea();
-    if (!area.isEmpty()) {
-        update(toQRect(area));
+SurfaceWidget::~SurfaceWidget() {
+    form.setView(nullptr);
+}
+
+void SurfaceWidget::paintedControlShown(const Control& control) {
+    if (shownChange) {
+        shownChange(control, true);
     }
 }
 
+void SurfaceWidget::paintedControlHidden(const Control& control) {
+    if (shownChange) {
+        shownChange(control, false);
+    }
+}
+
+void SurfaceWidget::showDamage(const Damage& damage) {
+    update(toQRect(damage.windowArea));
+}
+
+// The window's colour only where no image lies, then the painted controls bottom first, an
+// image by its part in the area.
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.fillRect(area, palette().window());
-    QtControlPainter controlPainter(painter, *this, area);
+    const std::vector<ImageArea> images = form.imageAreas(toPixelRect(area));
+    QRegion bare(area);
+    for (const ImageArea& part : images) {
+        bare -= toQRect(part.area.translated(part.image->Left(), part.image->Top()));
+    }
+    for (const QRect& rect : bare) {
+        painter.fillRect(rect, palette().window());
+    }
+    QtControlPainter controlPainter(painter, *this);
     for (const Control* control : form.paintedControls()) {
-        if (toQRect(control->boundsRect()).intersects(area)) {
+        const auto image = std::find_if(images.begin(), images.end(), [control](const auto& part) {
+            return part.image == control;
+        });
+        if (image != images.end()) {
+            paintImagePart(painter, *image);
+        } else if (toQRect(control->boundsRect()).intersects(area)) {
             control->accept(controlPainter);
         }
     }

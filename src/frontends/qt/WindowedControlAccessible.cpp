@@ -29,17 +29,6 @@ void* ButtonAccessible::interface_cast(QAccessible::InterfaceType type) {
     return QAccessibleWidget::interface_cast(type);
 }
 
-QString ButtonAccessible::text(QAccessible::Text t) const {
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-        QString caption = button().text();
-        // "&&" shows one "&"; a single "&" marks the mnemonic and does not show.
-        return caption.replace(QLatin1String("&&"), QLatin1String("\x01"))
-            .remove(QLatin1Char('&'))
-            .replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    }
-    return QAccessibleWidget::text(t);
-}
-
 QAccessible::State ButtonAccessible::state() const {
     QAccessible::State state = QAccessibleWidget::state();
     state.pressed = button().isDown();

@@ -25,14 +25,14 @@ public:
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 };
 
-// What assistive technology sees of a push button: a button named by its caption, pressed by
-// its press action. Its caption is its name, not text to be read by range.
+// What assistive technology sees of a push button: a button named by the control's spoken name
+// (its caption), pressed by its press action. Its caption is its name, not text to be read by
+// range.
 class ButtonAccessible : public QAccessibleWidget, public NoTextAccessible {
 public:
     explicit ButtonAccessible(QAbstractButton& button);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
-    QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;

@@ -1,5 +1,6 @@
 #include "frontends/web/PageWindow.h"
 
+#include "frontends/web/PageCalls.h"
 #include "platform/Button.h"
 #include "platform/ControlVisitor.h"
 #include "platform/DrawingSurface.h"
@@ -9,7 +10,6 @@
 #include "platform/PixelValues.h"
 #include "platform/Shape.h"
 #include "platform/WindowedControl.h"
-#include "frontends/web/PageCalls.h"
 
 #include <algorithm>
 #include <cstring>
@@ -80,24 +80,6 @@ private:
     std::int32_t handle;
 };
 
-// The image among the painted controls, if the control is one.
-class ImageFinder : public ControlVisitor {
-public:
-    void visitImage(const Image& found) override { image = &found; }
-    const Image* image = nullptr;
-};
-
-const Image* asImage(const Control& control) {
-    ImageFinder finder;
-    control.accept(finder);
-    return finder.image;
-}
-
-PixelRect intersected(const PixelRect& a, const PixelRect& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
-}
-
 } // namespace
 
 PageWindow::PageWindow(Form& shown) : form(shown) {
@@ -108,10 +90,8 @@ PageWindow::PageWindow(Form& shown) : form(shown) {
         ElementMaker(handleOf(*control)).make(*control);
     }
     restack();
-    form.setOnShownChange(
-        [this](const Control& control, bool shown) { showPaintedChange(control, shown); });
+    form.setView(this);
 
-    const WindowedControl* firstInTabOrder = nullptr;
     for (WindowedControl* control : form.windowedControls()) {
         const std::int32_t handle = handleOf(*control);
         windowedControls[handle] = control;
@@ -120,12 +100,13 @@ PageWindow::PageWindow(Form& shown) : form(shown) {
             ElementFollower follower(handle);
             control->accept(follower);
         });
-        if (firstInTabOrder == nullptr || control->TabOrder() < firstInTabOrder->TabOrder()) {
-            firstInTabOrder = control;
-        }
     }
-    repaint();
-    pageStarted(windowedHandle(firstInTabOrder));
+    showDamage(form.takeDamage());
+    pageStarted(windowedHandle(form.firstFocus()));
+}
+
+PageWindow::~PageWindow() {
+    form.setView(nullptr);
 }
 
 std::int32_t PageWindow::handleOf(const Control& control) {
@@ -138,29 +119,14 @@ std::int32_t PageWindow::windowedHandle(const WindowedControl* control) {
     return control == nullptr ? -1 : handles.at(control);
 }
 
-// A control is shown as soon as its parent is set, before the rest of it is: its element is
-// made once the event has been handled.
-void PageWindow::showPaintedChange(const Control& control, bool shown) {
-    const auto waiting = std::find(toMake.begin(), toMake.end(), &control);
-    if (shown) {
-        toMake.push_back(&control);
-    } else if (waiting != toMake.end()) {
-        toMake.erase(waiting);
-    } else {
-        pageRemoveElement(handles.at(&control));
-        handles.erase(&control);
-    }
+void PageWindow::paintedControlShown(const Control& control) {
+    ElementMaker(handleOf(control)).make(control);
+    restack();
 }
 
-void PageWindow::makeShownElements() {
-    if (toMake.empty()) {
-        return;
-    }
-    for (const Control* control : toMake) {
-        ElementMaker(handleOf(*control)).make(*control);
-    }
-    toMake.clear();
-    restack();
+void PageWindow::paintedControlHidden(const Control& control) {
+    pageRemoveElement(handles.at(&control));
+    handles.erase(&control);
 }
 
 void PageWindow::restack() {
@@ -172,26 +138,20 @@ void PageWindow::restack() {
 
 std::int32_t PageWindow::mousePress(MouseButton button, ShiftState shift, std::int32_t x,
                                     std::int32_t y) {
-    const std::int32_t target = windowedHandle(form.mousePress(button, shift, x, y));
-    repaint();
-    return target;
+    return windowedHandle(form.mousePress(button, shift, x, y).target);
 }
 
 std::int32_t PageWindow::mouseMove(ShiftState shift, std::int32_t x, std::int32_t y) {
-    const std::int32_t target = windowedHandle(form.mouseMove(shift, x, y));
-    repaint();
-    return target;
+    return windowedHandle(form.mouseMove(shift, x, y).target);
 }
 
-std::int32_t PageWindow::mouseRelease(MouseButton button, std::int32_t x, std::int32_t y) {
-    const std::int32_t target = windowedHandle(form.mouseRelease(button, x, y));
-    repaint();
-    return target;
+std::int32_t PageWindow::mouseRelease(MouseButton button, ShiftState shift, std::int32_t x,
+                                      std::int32_t y) {
+    return windowedHandle(form.mouseRelease(button, shift, x, y).target);
 }
 
 void PageWindow::keyPress(char32_t key) {
     form.keyPress(key);
-    repaint();
 }
 
 void PageWindow::setShownArea(PixelRect area) {
@@ -200,49 +160,32 @@ void PageWindow::setShownArea(PixelRect area) {
 
 void PageWindow::clickButton(std::int32_t handle) {
     windowed<Button>(handle).click();
-    repaint();
 }
 
 void PageWindow::scroll(std::int32_t handle, ScrollCode code) {
     windowed<ScrollBar>(handle).scroll(code);
-    repaint();
 }
 
 void PageWindow::setScrollPosition(std::int32_t handle, std::int32_t position) {
     windowed<ScrollBar>(handle).setPosition(position);
-    repaint();
 }
 
 void PageWindow::setEditText(std::int32_t handle, std::string_view text) {
     windowed<Edit>(handle).setText(std::string(text));
-    repaint();
 }
 
-void PageWindow::repaint() {
-    makeShownElements();
-    const PixelRect invalid = form.takeInvalidArea();
-    if (invalid.isEmpty()) {
-        return;
-    }
-    for (const Control* control : form.paintedControls()) {
-        const Image* image = asImage(*control);
-        if (image == nullptr || image->surface() == nullptr) {
-            continue;
-        }
-        const PixelRect area =
-            intersected(invalid, image->boundsRect()).translated(-image->Left(), -image->Top());
-        if (area.isEmpty()) {
-            continue;
-        }
-        const std::int32_t handle = handles.at(control);
+void PageWindow::showDamage(const Damage& damage) {
+    for (const ImageArea& part : damage.images) {
+        const std::int32_t handle = handles.at(part.image);
+        const PixelRect& area = part.area;
         const std::int32_t w = area.right - area.left;
         const std::int32_t h = area.bottom - area.top;
-        const DrawingSurface& surface = *image->surface();
-        if (surface.isBlank()) {
+        if (part.blank) {
             pagePaintWhite(handle, area.left, area.top, w, h);
             continue;
         }
         // Four bytes a pixel, grey levels: black stays black, white stays white.
+        const DrawingSurface& surface = *part.image->surface();
         rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
         std::uint8_t* out = rgba.data();
         const auto pixels = surface.pixels();

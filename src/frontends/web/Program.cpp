@@ -1,12 +1,12 @@
 // The program in a browser: the window TForm1 shown by the page, and the functions through
 // which the page (page.js) hands it the user's input.
 
-#include "platform/Image.h"
-#include "platform/Mouse.h"
-#include "platform/ScrollBar.h"
 #include "frontends/web/PageWindow.h"
 #include "frontends/web/SearchWarmUp.h"
 #include "frontends/web/WebFrontEnd.h"
+#include "platform/Image.h"
+#include "platform/Mouse.h"
+#include "platform/ScrollBar.h"
 #include "window/Main.h"
 
 #include <emscripten/emscripten.h>
@@ -52,8 +52,8 @@ EMSCRIPTEN_KEEPALIVE int webMouseMove(int shift, int x, int y) {
     return page->mouseMove(shiftState(shift), x, y);
 }
 
-EMSCRIPTEN_KEEPALIVE int webMouseRelease(int button, int x, int y) {
-    return page->mouseRelease(mouseButton(button), x, y);
+EMSCRIPTEN_KEEPALIVE int webMouseRelease(int button, int shift, int x, int y) {
+    return page->mouseRelease(mouseButton(button), shiftState(shift), x, y);
 }
 
 EMSCRIPTEN_KEEPALIVE void webKeyPress(int key) {

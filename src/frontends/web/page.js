@@ -291,7 +291,7 @@ const grabsuchePage = (() => {
         return pressedWindowed;
     };
     const move = (shift, [x, y]) => core._webMouseMove(shift, x, y);
-    const releaseButton = (button, [x, y]) => core._webMouseRelease(button, x, y);
+    const releaseButton = (button, shift, [x, y]) => core._webMouseRelease(button, shift, x, y);
 
     function mouseDown(e) {
         const button = buttonOf(e.button);
@@ -312,7 +312,7 @@ const grabsuchePage = (() => {
         } else if (e.buttons & buttonBit[button]) {
             mouseDown(e);
         } else {
-            releaseButton(button, clientPoint(e));
+            releaseButton(button, shiftOf(e), clientPoint(e));
         }
     }
 
@@ -350,7 +350,7 @@ const grabsuchePage = (() => {
         if (touch.button < 0) {
             touch.begin(Left);
         }
-        releaseButton(touch.button, clientPoint(e));
+        releaseButton(touch.button, 0, clientPoint(e));
         touch = null;
     }
     // A second finger, or the browser taking the touch for a pinch, drops a press still
@@ -409,7 +409,7 @@ const grabsuchePage = (() => {
             if (isTracked(e)) {
                 touchUp(e);
             } else if (e.pointerType !== 'touch') {
-                releaseButton(buttonOf(e.button), clientPoint(e));
+                releaseButton(buttonOf(e.button), shiftOf(e), clientPoint(e));
             }
         }, options);
         document.addEventListener('pointercancel', (e) => {

@@ -1,11 +1,12 @@
+#include "frontends/qt/FormWindow.h"
+#include "frontends/qt/SmallWindow.h"
+#include "frontends/qt/SurfaceWidget.h"
 #include "platform/Button.h"
 #include "platform/Edit.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/ScrollBar.h"
 #include "platform/Shape.h"
-#include "frontends/qt/FormWindow.h"
-#include "frontends/qt/SurfaceWidget.h"
 #include "support/MouseNames.h"
 #include "support/PlacedControl.h"
 
@@ -156,27 +157,22 @@ private:
     const Placed* holder = nullptr;
 };
 
-// A window 400 x 300: an image with a shape above it, a label beside them, and a button, a
-// scroll bar and an edit box, the button over the image's corner. Every control logs what
-// reaches it. Events go in through the QWindow, so they pass Qt's own routing.
+// The small window with a shape above the image, a scroll bar and an edit box. Every control logs
+// what reaches it. Events go in through the QWindow, so they pass Qt's own routing.
 class MouseRoutingModel : public ::testing::Test {
 protected:
     MouseRoutingModel() {
-        paint(form.create<Image>(), "Image1", {0, 20, 300, 200});
+        paint(small.image, "Image1", {0, 20, 300, 200});
+        paint(small.label, "Label1", {310, 0, 60, 15});
+        place(small.button, "Button", {250, 10, 50, 30});
         paint(form.create<Shape>(), "Shape1", {100, 100, 20, 20});
-        paint(form.create<Label>(), "Label1", {310, 0, 60, 15});
-        place(form.create<Button>(), "Button", {250, 10, 50, 30});
         place(form.create<ScrollBar>(), "Bar", {20, 240, 200, 16});
         place(form.create<Edit>(), "Edit", {240, 235, 100, 21});
-        window = std::make_unique<FormWindow>(form);
+        window = &small.show();
         for (const char* name : {"Button", "Bar", "Edit"}) {
             logs.push_back(std::make_unique<MouseLog>(
                 log, *window->surface().findChild<QWidget*>(QString::fromLatin1(name))));
         }
-        window->resize(400, 300);
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        QTest::mouseMove(window->windowHandle(), {390, 290}); // over nothing
         log.clear();
     }
 
@@ -199,8 +195,9 @@ protected:
 
     std::vector<std::string> log;
     std::vector<Placed> controls;
-    Form form;
-    std::unique_ptr<FormWindow> window;
+    SmallWindow small;
+    Form& form = small.form;
+    FormWindow* window = nullptr;
     std::vector<std::unique_ptr<MouseLog>> logs;
 };
 

@@ -1,11 +1,12 @@
 #include "frontends/qt/SurfaceAccessible.h"
 
+#include "frontends/qt/FormWindow.h"
+#include "frontends/qt/SmallWindow.h"
+#include "frontends/qt/SurfaceWidget.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
-#include "frontends/qt/FormWindow.h"
-#include "frontends/qt/SurfaceWidget.h"
 #include "support/PlacedControl.h"
 
 #include <QAccessible>
@@ -20,17 +21,12 @@
 
 namespace {
 
-// A window whose surface holds a named image (0, 20, 300 x 200), a label and a windowed
-// button. (Offscreen Qt has no accessibility bridge, so the events that announce controls
-// are checked over AT-SPI, in the end-to-end tests.)
+// The small window, its image named, its label and button captioned. (Offscreen Qt has no
+// accessibility bridge, so the events that announce controls are checked over AT-SPI, in the
+// end-to-end tests.)
 class SurfaceAccessibility : public ::testing::Test {
 protected:
-    SurfaceAccessibility() {
-        window.resize(400, 300);
-        window.move(50, 60);
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
+    SurfaceAccessibility() = default;
 
     QAccessibleInterface* surface() {
         return QAccessible::queryAccessibleInterface(&window.surface());
@@ -41,24 +37,21 @@ protected:
         return {window.geometry().topLeft() + QPoint(left, top), QSize(width, height)};
     }
 
-    // The form's controls placed, then the window that shows them.
-    std::unique_ptr<FormWindow> shownWindow() {
+    // Named and captioned, then shown.
+    FormWindow& shownWindow() {
         form.setCaption("Form1");
-        place(image, form, "Image1", 0, 20, 300, 200);
         image.setAccessibleName("Zeichenfläche");
-        place(label, form, "Label1", 310, 0, 60, 15);
         label.setCaption("Schritte");
-        place(button, form, "Button", 250, 10, 50, 30);
         button.setCaption("Los");
-        return std::make_unique<FormWindow>(form);
+        return small.show();
     }
 
-    Form form;
-    Image& image = form.create<Image>();
-    Label& label = form.create<Label>();
-    Button& button = form.create<Button>();
-    std::unique_ptr<FormWindow> madeWindow = shownWindow();
-    FormWindow& window = *madeWindow;
+    SmallWindow small;
+    Form& form = small.form;
+    Image& image = small.image;
+    Label& label = small.label;
+    Button& button = small.button;
+    FormWindow& window = shownWindow();
 };
 
 // Screen readers take the first child under the pointer, so the topmost painted control

@@ -1,12 +1,13 @@
 #include "frontends/qt/SurfaceWidget.h"
 
+#include "frontends/qt/FormWindow.h"
+#include "frontends/qt/SmallWindow.h"
 #include "platform/Button.h"
 #include "platform/Edit.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/PixelValues.h"
 #include "platform/Shape.h"
-#include "frontends/qt/FormWindow.h"
 #include "support/MouseNames.h"
 #include "support/PlacedControl.h"
 
@@ -41,18 +42,12 @@ std::string shiftName(ShiftState shift) {
     return "[" + name + "]";
 }
 
-// A window 400 x 300 whose surface holds an image (0, 20, 300 x 200), a label and a 20 x 20
-// shape above the image, and a windowed button covering the image's top right corner. The
+// The small window with a 20 x 20 shape above the image. The
 // image's and the shape's handlers log what reaches them. Events go in through the
 // QWindow, so they pass Qt's own routing.
 class Surface : public ::testing::Test {
 protected:
-    Surface() {
-        window.resize(400, 300);
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTest::mouseMove(handle(), {390, 290}); // over nothing, wherever the last test left it
-    }
+    Surface() = default;
 
     // The presses logged, without the motion.
     std::vector<std::string> presses() const {
@@ -78,26 +73,22 @@ protected:
 
     QWindow* handle() { return window.windowHandle(); }
 
-    // The form's controls placed, then the window that shows them.
-    std::unique_ptr<FormWindow> shownWindow() {
-        place(image, form, "Image1", 0, 20, 300, 200);
-        place(label, form, "Label1", 310, 0, 60, 15);
+    // The shape placed, the image's and the shape's events logged, then shown.
+    FormWindow& shownWindow() {
         label.setCaption("Text");
         place(shape, form, "Shape1", 100, 100, 20, 20);
-        place(button, form, "Button", 250, 10, 50, 30);
         logEvents(image);
         logEvents(shape);
-        return std::make_unique<FormWindow>(form);
+        return small.show();
     }
 
     std::vector<std::string> log;
-    Form form;
-    Image& image = form.create<Image>();
-    Label& label = form.create<Label>();
+    SmallWindow small;
+    Form& form = small.form;
+    Image& image = small.image;
+    Label& label = small.label;
     Shape& shape = form.create<Shape>();
-    Button& button = form.create<Button>();
-    std::unique_ptr<FormWindow> madeWindow = shownWindow();
-    FormWindow& window = *madeWindow;
+    FormWindow& window = shownWindow();
 };
 
 TEST_F(Surface, PressesReachTheTopmostControlWithTheirButtonAndModifiers) {
@@ -172,8 +163,8 @@ TEST_F(Surface, WindowedControlsLieAbovePaintedOnes) {
 TEST_F(Surface, PaintsImageLabelAndShapeInCreationOrder) {
     DrawingSurface& canvas = image.canvas();
     canvas.moveTo(0, 90);
-    canvas.lineTo(300, 90); // passes under the shape
-    window.surface().updateInvalidArea();
+    canvas.lineTo(300, 90);                         // passes under the shape
+    window.surface().showDamage(form.takeDamage()); // as the form does after an event
     const QImage shown = window.surface().grab().toImage();
     const auto at = [&shown](int x, int y) { return shown.pixelColor(x, y); };
     EXPECT_EQ(at(50, 110), Qt::black);  // the line
@@ -200,7 +191,7 @@ TEST_F(Surface, WhatAHandlerDrawsIsShownOnceItHasReturned) {
     form.destroyComponent(&shape); // the whole image in view
     window.surface().findChild<QWidget*>("Button")->hide();
     DrawingSurface& canvas = image.canvas();
-    window.surface().updateInvalidArea();
+    window.surface().showDamage(form.takeDamage()); // as the form does after an event
     QApplication::processEvents();
     bool inHandler = false;
     int paintsInHandler = 0;

@@ -1,8 +1,8 @@
 #include "WindowTest.h"
+#include "frontends/qt/NativeWidgets.h"
+#include "frontends/qt/SurfaceWidget.h"
 #include "platform/Label.h"
 #include "platform/PixelValues.h"
-#include "frontends/qt/QtScrollBar.h"
-#include "frontends/qt/SurfaceWidget.h"
 
 #include <QFontInfo>
 #include <QLineEdit>

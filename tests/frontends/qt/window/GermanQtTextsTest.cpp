@@ -1,7 +1,7 @@
 #include "frontends/qt/GermanQtTexts.h"
 
 #include "WindowTest.h"
-#include "frontends/qt/QtScrollBar.h"
+#include "frontends/qt/NativeWidgets.h"
 
 #include <QContextMenuEvent>
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "WindowTest.h"
-#include "frontends/qt/QtScrollBar.h"
+#include "frontends/qt/NativeWidgets.h"
 
 #include <QLineEdit>
 #include <QPushButton>

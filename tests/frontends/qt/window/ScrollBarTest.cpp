@@ -1,9 +1,12 @@
+#include "platform/ScrollBar.h"
+
 #include "WindowTest.h"
-#include "frontends/qt/QtScrollBar.h"
+#include "frontends/qt/NativeWidgets.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
+#include <utility>
 
 namespace {
 
@@ -100,10 +103,13 @@ TEST_F(StepScrollBar, PositionsAreClampedToOneTo999999) {
         EXPECT_EQ(bar.value(), c.position);
         EXPECT_EQ(edit1.text(), QString::number(c.position + 1));
     }
-    bar.setValue(0);
-    EXPECT_EQ(bar.value(), 1);
-    bar.setValue(1000000);
-    EXPECT_EQ(bar.value(), 999999);
+    // Set beyond its ends, as a dragged thumb may: the model clamps, and the widget follows.
+    for (const auto& [to, position] : {std::pair{0, 1}, {-5, 1}, {1000000, 999999}}) {
+        form.ScrollBar1->setPosition(to);
+        EXPECT_EQ(form.ScrollBar1->Position(), position);
+        EXPECT_EQ(bar.value(), position);
+        EXPECT_EQ(edit1.text(), QString::number(position + 1));
+    }
 }
 
 TEST_F(StepScrollBar, AClickOnTheTrackPagesTowardsTheClick) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Image.h"
 #include "frontends/qt/FormWindow.h"
 #include "frontends/qt/QtFrontEnd.h"
 #include "frontends/qt/SurfaceWidget.h"
+#include "platform/Image.h"
 #include "window/Main.h"
 
 #include <QApplication>
