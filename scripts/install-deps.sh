@@ -50,9 +50,10 @@ test_packages=(
     wine wine64             # the Windows build's tests: its unit tests and grabsuche.exe
 )
 
-# The browser build's tests: Chromium, which Playwright drives from Node.js (its npm packages
-# come with npm ci); npm from Debian unless the machine has one already.
-test_packages+=(chromium)
+# The browser build's tests: Chromium, which Playwright drives from Node.js, Firefox ESR
+# (Puppeteer) and WebKitGTK's WebDriver with its MiniBrowser (selenium-webdriver), their npm
+# packages coming with npm ci; npm from Debian unless the machine has one already.
+test_packages+=(chromium firefox-esr webkit2gtk-driver)
 if ! command -v npm >/dev/null; then
     test_packages+=(npm)
 fi
