@@ -68,8 +68,9 @@ void walkGrave(const FigureState& state, Surface& surface, Random& random) {
     const std::int64_t jumps = std::int64_t{state.StepCount()} + 1;
     // Every point of the walk after the first jump is a half of an absolute value, so never
     // negative: with no vertex negative either, the sums need no sign.
-    const bool nonNegative = std::ranges::all_of(
-        vertices, [](const TPointRec& vertex) { return vertex.X >= 0 && vertex.Y >= 0; });
+    const bool nonNegative =
+        std::all_of(vertices.begin(), vertices.end(),
+                    [](const TPointRec& vertex) { return vertex.X >= 0 && vertex.Y >= 0; });
     const auto halfOfNonNegative = [](std::int32_t a, std::int32_t b) {
         return static_cast<std::int32_t>(
             halfWayOfNonNegative(static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b)));
