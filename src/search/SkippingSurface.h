@@ -21,8 +21,10 @@
 // last line's own damage when the run of them ends.
 class SkippingSurface {
 public:
-    // Lines between two looks at whether the region can grow.
-    static constexpr std::int64_t RefreshInterval = 1024;
+    // Lines between two looks at whether the region can grow. Looking more often costs more
+    // than the earlier growth saves, and less often keeps holes that have turned black too long
+    // (measured on the benchmark's first search).
+    static constexpr std::int64_t RefreshInterval = 2048;
     // With more holes than this, a line that is not skipped is painted whole: looking for its
     // parts near them costs more than painting it (measured on the benchmark's first search).
     static constexpr std::size_t DenseHoles = 2048;
