@@ -170,6 +170,21 @@ LPARAM lParamOf(POINT at) {
                       static_cast<WORD>(static_cast<SHORT>(at.y)));
 }
 
+// The dots per inch of the window's display; where Windows has no per-monitor scale (before
+// Windows 10), the system's.
+UINT windowDpi(HWND window) {
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    const auto dpiForWindow = reinterpret_cast<DpiForWindow>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (dpiForWindow != nullptr) {
+        return dpiForWindow(window);
+    }
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return static_cast<UINT>(dpi);
+}
+
 void registerWindowClass(HINSTANCE instance) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -195,7 +210,7 @@ FormWindow::FormWindow(Form& shown, Win32FrontEnd& shownBy) : form(shown), front
                              instance, nullptr);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormWindow::windowProc));
-    scale.dpi = GetDpiForWindow(window);
+    scale.dpi = windowDpi(window);
     font = createFont(form.Font(), scale.dpi);
     natives = std::make_unique<NativeControls>(
         form, window, font, scale,
