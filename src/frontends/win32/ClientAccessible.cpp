@@ -42,8 +42,9 @@ void setChildId(VARIANT* variant, LONG id) {
 
 } // namespace
 
-ClientAccessible::ClientAccessible(Form& shown, HWND shownIn, ChildWindow windowOf)
-    : form(&shown), window(shownIn), childWindow(std::move(windowOf)) {}
+ClientAccessible::ClientAccessible(Form& shown, HWND shownIn, const DisplayScale& displayScale,
+                                   ChildWindow windowOf)
+    : form(&shown), window(shownIn), scale(displayScale), childWindow(std::move(windowOf)) {}
 
 LONG ClientAccessible::childId(const Control& control) const {
     const std::vector<const Control*> all = children(*form);
@@ -246,7 +247,7 @@ HRESULT ClientAccessible::accLocation(LONG* left, LONG* top, LONG* width, LONG* 
     }
     RECT bounds;
     if (control != nullptr) {
-        const PixelRect r = control->boundsRect();
+        const PixelRect r = scale.toDevice(control->boundsRect());
         bounds = {r.left, r.top, r.right, r.bottom};
     } else {
         GetClientRect(window, &bounds);
@@ -277,7 +278,7 @@ HRESULT ClientAccessible::accHitTest(LONG x, LONG y, VARIANT* child) {
     if (!PtInRect(&client, at)) {
         return S_FALSE;
     }
-    const Control* control = form->controlAt(at.x, at.y);
+    const Control* control = form->controlAt(scale.toForm(at.x), scale.toForm(at.y));
     if (control == nullptr) {
         setChildId(child, CHILDID_SELF);
         return S_OK;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frontends/win32/DisplayScale.h"
+
 #include <functional>
 #include <oleacc.h>
 #include <windows.h>
@@ -22,7 +24,7 @@ public:
     // The native child of a windowed control, or null.
     using ChildWindow = std::function<HWND(const Control&)>;
 
-    ClientAccessible(Form& form, HWND window, ChildWindow childWindow);
+    ClientAccessible(Form& form, HWND window, const DisplayScale& scale, ChildWindow childWindow);
     void disconnect() { form = nullptr; }
     // The child id of a shown control, for the events that tell of it.
     LONG childId(const Control& control) const;
@@ -69,5 +71,6 @@ private:
     ULONG references = 1;
     Form* form;
     HWND window;
+    const DisplayScale& scale;
     ChildWindow childWindow;
 };

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <windowsx.h>
 
 namespace {
@@ -29,13 +30,15 @@ PixelRect toPixelRect(const RECT& r) {
     return {r.left, r.top, r.right, r.bottom};
 }
 
-// Paints the labels and shapes with GDI, in the window's font and colours.
+// Paints the labels and shapes with GDI, in the window's font and colours, at the display's
+// scale.
 class GdiControlPainter : public ControlVisitor {
 public:
-    GdiControlPainter(HDC dc, HFONT font) : target(dc), labelFont(font) {}
+    GdiControlPainter(HDC dc, HFONT font, const DisplayScale& displayScale)
+        : target(dc), labelFont(font), scale(displayScale) {}
 
     void visitLabel(const Label& label) override {
-        RECT bounds = toRect(label.boundsRect());
+        RECT bounds = toRect(scale.toDevice(label.boundsRect()));
         FillRect(target, &bounds, GetSysColorBrush(COLOR_BTNFACE));
         const HGDIOBJ previous = SelectObject(target, labelFont);
         SetBkMode(target, TRANSPARENT);
@@ -48,15 +51,17 @@ public:
 
     void visitShape(const Shape& shape) override {
         // A black outline on the outermost pixels around a white inside.
-        RECT bounds = toRect(shape.boundsRect());
+        RECT bounds = toRect(scale.toDevice(shape.boundsRect()));
         FillRect(target, &bounds, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-        InflateRect(&bounds, -1, -1);
+        const int outline = scale.toDevice(1);
+        InflateRect(&bounds, -outline, -outline);
         FillRect(target, &bounds, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     }
 
 private:
     HDC target;
     HFONT labelFont;
+    const DisplayScale& scale;
 };
 
 std::optional<MouseButton> pressedButton(UINT message) {
@@ -165,6 +170,21 @@ LPARAM lParamOf(POINT at) {
                       static_cast<WORD>(static_cast<SHORT>(at.y)));
 }
 
+// The dots per inch of the window's display; where Windows has no per-monitor scale (before
+// Windows 10), the system's.
+UINT windowDpi(HWND window) {
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    const auto dpiForWindow = reinterpret_cast<DpiForWindow>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (dpiForWindow != nullptr) {
+        return dpiForWindow(window);
+    }
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return static_cast<UINT>(dpi);
+}
+
 void registerWindowClass(HINSTANCE instance) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -190,9 +210,10 @@ FormWindow::FormWindow(Form& shown, Win32FrontEnd& shownBy) : form(shown), front
                              instance, nullptr);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormWindow::windowProc));
-    font = createFont(form.Font(), USER_DEFAULT_SCREEN_DPI);
+    scale.dpi = windowDpi(window);
+    font = createFont(form.Font(), scale.dpi);
     natives = std::make_unique<NativeControls>(
-        form, window, font,
+        form, window, font, scale,
         [this](WindowedControl& control, HWND child, UINT message, WPARAM wParam, LPARAM lParam) {
             return childMessage(control, child, message, wParam, lParam);
         });
@@ -216,7 +237,9 @@ FormWindow::~FormWindow() {
 }
 
 void FormWindow::show() {
-    RECT frame = toRect(form.frameBounds());
+    RECT frame = toRect(scale.toDevice(form.frameBounds()));
+    SetWindowPos(window, nullptr, frame.left, frame.top, frame.right - frame.left,
+                 frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
     const HMONITOR monitor = MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST);
     MONITORINFO info{};
     info.cbSize = sizeof info;
@@ -247,7 +270,7 @@ void FormWindow::paintedControlHidden(const Control& control) {
 }
 
 void FormWindow::showDamage(const Damage& damage) {
-    const RECT area = toRect(damage.windowArea);
+    const RECT area = toRect(scale.toDevice(damage.windowArea));
     InvalidateRect(window, &area, FALSE);
 }
 
@@ -270,7 +293,21 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE: {
         RECT client;
         GetClientRect(window, &client);
-        form.setShownArea(toPixelRect(client));
+        form.setShownArea(scale.toForm(toPixelRect(client)));
+        return 0;
+    }
+    case WM_DPICHANGED: {
+        // Moved to a display of another scale: the size Windows suggests, everything laid
+        // out anew.
+        scale.dpi = HIWORD(wParam);
+        HFONT previous = std::exchange(font, createFont(form.Font(), scale.dpi));
+        natives->relayout(font);
+        DeleteObject(previous);
+        const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(window, nullptr, suggested.left, suggested.top,
+                     suggested.right - suggested.left, suggested.bottom - suggested.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        InvalidateRect(window, nullptr, FALSE);
         return 0;
     }
     case WM_COMMAND:
@@ -301,11 +338,13 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETOBJECT:
         if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
             if (accessible == nullptr) {
-                accessible = new ClientAccessible(form, window, [this](const Control& control) {
-                    return control.isWindowed()
-                               ? natives->handleOf(static_cast<const WindowedControl*>(&control))
-                               : nullptr;
-                });
+                accessible =
+                    new ClientAccessible(form, window, scale, [this](const Control& control) {
+                        return control.isWindowed()
+                                   ? natives->handleOf(
+                                         static_cast<const WindowedControl*>(&control))
+                                   : nullptr;
+                    });
             }
             return LresultFromObject(AccessibleInterface, wParam, accessible);
         }
@@ -321,13 +360,15 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void FormWindow::mouse(UINT message, WPARAM wParam, POINT at) {
     const ShiftState shift = shiftState(message, wParam);
+    const std::int32_t x = scale.toForm(at.x);
+    const std::int32_t y = scale.toForm(at.y);
     MouseAnswer answer;
     if (message == WM_MOUSEMOVE) {
-        answer = form.mouseMove(shift, at.x, at.y);
+        answer = form.mouseMove(shift, x, y);
     } else if (isRelease(message)) {
-        answer = form.mouseRelease(*pressedButton(message), shift, at.x, at.y);
+        answer = form.mouseRelease(*pressedButton(message), shift, x, y);
     } else {
-        answer = form.mousePress(*pressedButton(message), shift, at.x, at.y);
+        answer = form.mousePress(*pressedButton(message), shift, x, y);
     }
     applyFocus(answer.focus);
     HWND target = natives->handleOf(answer.target);
@@ -376,18 +417,19 @@ bool FormWindow::childMessage(WindowedControl& control, HWND child, UINT message
 void FormWindow::paint() {
     PAINTSTRUCT paintStruct;
     HDC dc = BeginPaint(window, &paintStruct);
-    const PixelRect area = toPixelRect(paintStruct.rcPaint);
+    const PixelRect area = scale.toForm(toPixelRect(paintStruct.rcPaint));
     const std::vector<ImageArea> images = form.imageAreas(area);
     HRGN bare = CreateRectRgnIndirect(&paintStruct.rcPaint);
     for (const ImageArea& part : images) {
-        const RECT shown = toRect(part.area.translated(part.image->Left(), part.image->Top()));
+        const RECT shown =
+            toRect(scale.toDevice(part.area.translated(part.image->Left(), part.image->Top())));
         HRGN covered = CreateRectRgnIndirect(&shown);
         CombineRgn(bare, bare, covered, RGN_DIFF);
         DeleteObject(covered);
     }
     FillRgn(dc, bare, GetSysColorBrush(COLOR_BTNFACE));
     DeleteObject(bare);
-    GdiControlPainter painter(dc, font);
+    GdiControlPainter painter(dc, font, scale);
     for (const Control* control : form.paintedControls()) {
         const auto image = std::find_if(images.begin(), images.end(), [control](const auto& part) {
             return part.image == control;
@@ -409,7 +451,7 @@ void FormWindow::paintImage(HDC dc, const ImageArea& part) {
     const std::int32_t width = source.right - source.left;
     const std::int32_t height = source.bottom - source.top;
     if (part.blank) {
-        const RECT shown = toRect(source.translated(image.Left(), image.Top()));
+        const RECT shown = toRect(scale.toDevice(source.translated(image.Left(), image.Top())));
         FillRect(dc, &shown, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
         return;
     }
@@ -427,8 +469,11 @@ void FormWindow::paintImage(HDC dc, const ImageArea& part) {
     GdiFlush();
     HDC memory = CreateCompatibleDC(dc);
     const HGDIOBJ previous = SelectObject(memory, dib.bitmap);
-    BitBlt(dc, image.Left() + source.left, image.Top() + source.top, width, height, memory,
-           source.left, source.top, SRCCOPY);
+    // Each pixel as a block of device pixels, none blended.
+    const PixelRect shown = scale.toDevice(source.translated(image.Left(), image.Top()));
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchBlt(dc, shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top,
+               memory, source.left, source.top, width, height, SRCCOPY);
     SelectObject(memory, previous);
     DeleteDC(memory);
 }

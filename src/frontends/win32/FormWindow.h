@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontends/win32/DisplayScale.h"
 #include "platform/FormView.h"
 #include "platform/Keys.h"
 #include "platform/Mouse.h"
@@ -17,7 +18,7 @@ class Win32FrontEnd;
 
 // Shows a form as a top-level window: the painted controls drawn in WM_PAINT, each image from
 // a DIB section of its own; a native child for each windowed control; the mouse and the keys
-// handed to the form, whose answers it applies.
+// handed to the form, whose answers it applies; all at the scale of the window's display.
 class FormWindow final : public FormView {
 public:
     FormWindow(Form& form, Win32FrontEnd& frontEnd);
@@ -56,6 +57,7 @@ private:
     Form& form;
     Win32FrontEnd& frontEnd;
     HWND window = nullptr;
+    DisplayScale scale;
     HFONT font = nullptr;
     std::unique_ptr<NativeControls> natives;
     std::map<const Image*, Dib> dibs;

@@ -97,12 +97,13 @@ constexpr wchar_t OwnerProperty[] = L"grabsuche.NativeControls";
 
 } // namespace
 
-NativeControls::NativeControls(Form& shown, HWND parent, HFONT font, Filter childFilter)
-    : form(shown), filter(std::move(childFilter)) {
+NativeControls::NativeControls(Form& shown, HWND parent, HFONT font,
+                               const DisplayScale& displayScale, Filter childFilter)
+    : form(shown), scale(displayScale), filter(std::move(childFilter)) {
     for (WindowedControl* control : form.windowedControls()) {
         NativeKind kind;
         control->accept(kind);
-        const PixelRect bounds = control->boundsRect();
+        const PixelRect bounds = scale.toDevice(control->boundsRect());
         HWND child =
             CreateWindowExW(kind.exStyle, kind.windowClass, kind.text.c_str(),
                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | kind.style, bounds.left,
@@ -124,6 +125,15 @@ NativeControls::~NativeControls() {
         const_cast<WindowedControl*>(control)->setOnStateChange({});
         SetWindowLongPtrW(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(nativeProcs.at(child)));
         RemovePropW(child, OwnerProperty);
+    }
+}
+
+void NativeControls::relayout(HFONT font) {
+    for (const auto& [control, child] : children) {
+        const PixelRect bounds = scale.toDevice(control->boundsRect());
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        MoveWindow(child, bounds.left, bounds.top, bounds.right - bounds.left,
+                   bounds.bottom - bounds.top, TRUE);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frontends/win32/DisplayScale.h"
+
 #include <functional>
 #include <map>
 #include <windows.h>
@@ -18,10 +20,13 @@ public:
     using Filter = std::function<bool(WindowedControl& control, HWND child, UINT message,
                                       WPARAM wParam, LPARAM lParam)>;
 
-    NativeControls(Form& form, HWND parent, HFONT font, Filter filter);
+    NativeControls(Form& form, HWND parent, HFONT font, const DisplayScale& scale, Filter filter);
     ~NativeControls();
     NativeControls(const NativeControls&) = delete;
     NativeControls& operator=(const NativeControls&) = delete;
+
+    // Places the children anew at the display's scale, in that font.
+    void relayout(HFONT font);
 
     HWND handleOf(const WindowedControl* control) const;
     WindowedControl* controlOf(HWND child) const;
@@ -38,6 +43,7 @@ private:
     void follow(WindowedControl& control, HWND child);
 
     Form& form;
+    const DisplayScale& scale;
     Filter filter;
     std::map<const WindowedControl*, HWND> children;
     std::map<HWND, WindowedControl*> controls;

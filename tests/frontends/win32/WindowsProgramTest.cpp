@@ -50,12 +50,17 @@ void WindowsProgram::SetUpTestSuite() {
     QProcessEnvironment managing = x;
     managing.insert(QStringLiteral("HOME"), session->scratch.path());
     managing.insert(QStringLiteral("XDG_CONFIG_HOME"), session->scratch.filePath("config"));
-    session->windowManager = std::make_unique<Started>(
-        QStringLiteral("openbox"), QStringList{"--config-file", OPENBOX_CONFIG}, managing);
     const QByteArray display = session->xvfb.display().toLatin1();
+    // openbox may give up when it cannot open the display at its first try, as happens now
+    // and then on a loaded machine just after Xvfb has started; it is started again.
     const auto giveUp = std::chrono::steady_clock::now() + 15s;
     while (!windowManagerRunning(display) && std::chrono::steady_clock::now() < giveUp) {
-        QThread::msleep(50);
+        if (!session->windowManager ||
+            session->windowManager->process.state() == QProcess::NotRunning) {
+            session->windowManager = std::make_unique<Started>(
+                QStringLiteral("openbox"), QStringList{"--config-file", OPENBOX_CONFIG}, managing);
+        }
+        session->windowManager->process.waitForFinished(50);
     }
     ASSERT_TRUE(windowManagerRunning(display)) << "openbox did not take over the screen";
     // The prefix and Wine's services, started on this display.
