@@ -5,19 +5,18 @@
 import assert from 'node:assert/strict';
 import {PNG} from 'pngjs';
 
-export const Width = 1409;
-export const Height = 817;
+import {layout} from './layout.mjs';
 
-export const drawingAreaLocator = (page) => page.getByRole('img', {name: 'Zeichenfläche'});
+export const {width: Width, height: Height} = layout.controls.Image1;
+
+export const drawingArea = {role: 'img', name: 'Zeichenfläche'};
 
 export async function shownDrawingArea(page, scale) {
-    const box = await drawingAreaLocator(page).boundingBox();
+    const box = await page.box(drawingArea);
     assert.deepEqual([box.width, box.height], [Width, Height], 'the canvas in CSS pixels');
     const scroll = await page.evaluate(() => [window.scrollX, window.scrollY]);
-    const png = PNG.sync.read(await page.screenshot({
-        fullPage: true, scale: 'device', animations: 'disabled', caret: 'hide',
-        clip: {x: box.x + scroll[0], y: box.y + scroll[1], width: Width, height: Height},
-    }));
+    const png = PNG.sync.read(await page.screenshot(
+        {x: box.x + scroll[0], y: box.y + scroll[1], width: Width, height: Height}));
     assert.deepEqual([png.width, png.height], [Width * scale, Height * scale],
                      'the screenshot in device pixels');
     const black = new Uint8Array(Width * Height);

@@ -1,9 +1,9 @@
-// Real input to the page's window, in drawing-area coordinates, and what it shows to
-// assistive technology.
-import {drawingAreaLocator} from './drawingArea.mjs';
+// Real input to the page's window, in drawing-area coordinates, the window's controls, and
+// what it shows to assistive technology.
+import {drawingArea} from './drawingArea.mjs';
 
 async function imageOrigin(page) {
-    const box = await drawingAreaLocator(page).boundingBox();
+    const box = await page.box(drawingArea);
     return [box.x, box.y];
 }
 
@@ -19,24 +19,15 @@ export async function clickOnImage(page, point, button = 'left') {
     await page.mouse.up({button});
 }
 
-export const button3 = (page) => page.getByRole('button', {name: 'Grab suchen'});
-export const scrollBar1 = (page) => page.getByRole('scrollbar', {name: 'Anzahl der Schritte'});
-export const edit1 = (page) => page.getByRole('textbox', {name: 'Anzeige der Schrittzahl'});
-
-// The accessibility tree as Chromium gives it to screen readers: role, name and value of every
-// node that is not ignored.
-export async function accessibleNodes(page) {
-    const session = await page.context().newCDPSession(page);
-    const {nodes} = await session.send('Accessibility.getFullAXTree');
-    await session.detach();
-    return nodes.filter((n) => !n.ignored).map((n) => ({
-        role: n.role?.value,
-        name: n.name?.value ?? '',
-        value: n.value?.value,
-        focused: n.properties?.some((p) => p.name === 'focused' && p.value.value) ?? false,
-    }));
+// One finger on the drawing area: down at the first point, on through the others, up after
+// holdMs.
+export async function touchOnImage(page, points, holdMs) {
+    const [left, top] = await imageOrigin(page);
+    await page.touch(points.map(([x, y]) => [left + x, top + y]), holdMs);
 }
 
-export async function focusedName(page) {
-    return (await accessibleNodes(page)).filter((n) => n.focused).map((n) => n.name);
-}
+export const button3 = {role: 'button', name: 'Grab suchen'};
+export const scrollBar1 = {role: 'scrollbar', name: 'Anzahl der Schritte'};
+export const edit1 = {role: 'textbox', name: 'Anzeige der Schrittzahl'};
+
+export const focusedName = (page) => page.focusedNames([button3, scrollBar1, edit1]);

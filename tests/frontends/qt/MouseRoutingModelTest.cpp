@@ -104,12 +104,15 @@ struct Placed {
 // - Otherwise each press, motion and release goes to the topmost control under the pointer:
 //   right and middle presses hold nothing.
 // - Painted controls are told of presses and motion, windowed ones also of releases.
+// - A left release that something else takes never reaches the window: the mouse is free again
+//   from the window's next event on.
 class RoutingModel {
 public:
     // The controls, painted ones bottom first.
     explicit RoutingModel(std::vector<Placed> controls) : placed(std::move(controls)) {}
 
     std::optional<std::string> press(Qt::MouseButton button, QPoint at) {
+        noticeLostRelease();
         const Placed* to = receiver(at);
         if (button == Qt::LeftButton) {
             leftHeld = true;
@@ -118,9 +121,13 @@ public:
         return told(to, "down", buttonName(button), at);
     }
 
-    std::optional<std::string> move(QPoint at) { return told(receiver(at), "move", "", at); }
+    std::optional<std::string> move(QPoint at) {
+        noticeLostRelease();
+        return told(receiver(at), "move", "", at);
+    }
 
     std::optional<std::string> release(Qt::MouseButton button, QPoint at) {
+        noticeLostRelease();
         const Placed* to = receiver(at);
         if (button == Qt::LeftButton) {
             leftHeld = false;
@@ -130,10 +137,22 @@ public:
                                              : std::nullopt;
     }
 
+    void lose(Qt::MouseButton button) { leftLost = leftLost || button == Qt::LeftButton; }
+
     // Who receives an event at that point now.
-    const Placed* receiver(QPoint at) const { return leftHeld ? holder : topmostAt(at); }
+    const Placed* receiver(QPoint at) const {
+        return leftHeld && !leftLost ? holder : topmostAt(at);
+    }
 
 private:
+    void noticeLostRelease() {
+        if (leftLost) {
+            leftHeld = false;
+            holder = nullptr;
+            leftLost = false;
+        }
+    }
+
     const Placed* topmostAt(QPoint at) const {
         const Placed* found = nullptr;
         for (const Placed& control : placed) {
@@ -154,6 +173,7 @@ private:
 
     std::vector<Placed> placed;
     bool leftHeld = false;
+    bool leftLost = false;
     const Placed* holder = nullptr;
 };
 
@@ -169,6 +189,7 @@ protected:
         place(form.create<ScrollBar>(), "Bar", {20, 240, 200, 16});
         place(form.create<Edit>(), "Edit", {240, 235, 100, 21});
         window = &small.show();
+        QCoreApplication::instance()->installEventFilter(&releaseEater); // before the router
         for (const char* name : {"Button", "Bar", "Edit"}) {
             logs.push_back(std::make_unique<MouseLog>(
                 log, *window->surface().findChild<QWidget*>(QString::fromLatin1(name))));
@@ -198,6 +219,17 @@ protected:
     SmallWindow small;
     Form& form = small.form;
     FormWindow* window = nullptr;
+    // Takes a release before any widget sees it, as a popup or a modal loop might.
+    struct ReleaseEater : QObject {
+        bool eatNext = false;
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+            if (eatNext && event->type() == QEvent::MouseButtonRelease) {
+                eatNext = false;
+                return true;
+            }
+            return false;
+        }
+    } releaseEater;
     std::vector<std::unique_ptr<MouseLog>> logs;
 };
 
@@ -208,7 +240,7 @@ public:
     RandomMouse(unsigned seed, std::vector<Placed> controls)
         : random(seed), targets(std::move(controls)) {}
 
-    enum class Action { Move, Press, Release };
+    enum class Action { Move, Press, Release, LoseRelease };
     struct Step {
         Action action;
         Qt::MouseButton button;
@@ -221,8 +253,9 @@ public:
             return {Action::Press, notHeld(held), pointer};
         }
         if (roll == 1 && !held.empty()) {
-            return {Action::Release, held[static_cast<std::size_t>(pick(0, int(held.size()) - 1))],
-                    pointer};
+            // Now and then the release is lost on its way.
+            return {pick(0, 5) == 0 ? Action::LoseRelease : Action::Release,
+                    held[static_cast<std::size_t>(pick(0, int(held.size()) - 1))], pointer};
         }
         QPoint to = somewhere();
         while (to == pointer || to.isNull()) { // QTest reads (0, 0) as the window's centre
@@ -259,7 +292,8 @@ private:
 };
 
 TEST_F(MouseRoutingModel, RandomPressesMovesAndReleasesOfThreeButtonsFollowTheRules) {
-    int leftPressesOnWindowedWhileHeld = 0; // the sequences must reach this case
+    int leftPressesOnWindowedWhileHeld = 0; // the sequences must reach these cases
+    int leftReleasesLost = 0;
     for (unsigned seed = 1; seed <= 20; ++seed) {
         RoutingModel model(controls);
         RandomMouse mouse(seed, controls);
@@ -291,6 +325,14 @@ TEST_F(MouseRoutingModel, RandomPressesMovesAndReleasesOfThreeButtonsFollowTheRu
                 held.push_back(s.button);
                 what << "press " << buttonName(s.button) << " at ";
                 break;
+            case RandomMouse::Action::LoseRelease:
+                releaseEater.eatNext = true;
+                QTest::mouseRelease(window->windowHandle(), s.button, {}, s.at);
+                model.lose(s.button);
+                leftReleasesLost += s.button == Qt::LeftButton ? 1 : 0;
+                held.erase(std::find(held.begin(), held.end(), s.button));
+                what << "release lost " << buttonName(s.button) << " at ";
+                break;
             case RandomMouse::Action::Release:
                 QTest::mouseRelease(window->windowHandle(), s.button, {}, s.at);
                 expected = model.release(s.button, s.at);
@@ -307,6 +349,7 @@ TEST_F(MouseRoutingModel, RandomPressesMovesAndReleasesOfThreeButtonsFollowTheRu
         }
     }
     EXPECT_GT(leftPressesOnWindowedWhileHeld, 10) << leftPressesOnWindowedWhileHeld;
+    EXPECT_GT(leftReleasesLost, 10) << leftReleasesLost;
 }
 
 } // namespace
