@@ -231,7 +231,7 @@ FormWindow::~FormWindow() {
     natives.reset();
     DestroyWindow(window);
     DeleteObject(font);
-    for (const auto& [image, dib] : dibs) {
+    for (const auto& [control, dib] : dibs) {
         DeleteObject(dib.bitmap);
     }
 }
@@ -262,7 +262,7 @@ void FormWindow::paintedControlHidden(const Control& control) {
     if (accessible != nullptr) {
         NotifyWinEvent(EVENT_OBJECT_DESTROY, window, OBJID_CLIENT, accessible->childId(control));
     }
-    const auto dib = dibs.find(static_cast<const Image*>(&control));
+    const auto dib = dibs.find(&control);
     if (dib != dibs.end()) {
         DeleteObject(dib->second.bitmap);
         dibs.erase(dib);

@@ -60,7 +60,7 @@ private:
     DisplayScale scale;
     HFONT font = nullptr;
     std::unique_ptr<NativeControls> natives;
-    std::map<const Image*, Dib> dibs;
+    std::map<const Control*, Dib> dibs;
     // Made once assistive technology first asks for it.
     ClientAccessible* accessible = nullptr;
     // A character that follows a key the form kept from its control.
