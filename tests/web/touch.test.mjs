@@ -1,17 +1,37 @@
 // The page on phones, tablets and touch screens: the whole window fits the screen's width at
 // load, one finger draws, two fingers zoom and never mark, a finger drags the scroll bar's
-// thumb, and Space on the bar leaves the page where it is. Touches are the browser's own input
-// through Chromium's DevTools protocol, which places them in CSS pixels from the top left corner
-// of what the screen shows of the page (the visual viewport), at any zoom.
+// thumb; and in every engine, Space on the bar leaves the page where it is and the button's
+// text is full black. Touches are the browser's own input through Chromium's DevTools
+// protocol, which alone emulates phones and several fingers; it places them in CSS pixels from
+// the top left corner of what the screen shows of the page (the visual viewport), at any zoom.
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
-import {launch, pageUrl} from './browser.mjs';
+import {inEveryEngine, launch, pageUrl} from './browser.mjs';
 import {straightLine} from './drawingArea.mjs';
-import {button3, edit1, focusedName, scrollBar1} from './window.mjs';
+
+inEveryEngine(({open}) => {
+    test('Space on the focused scroll bar leaves the page unscrolled', async () => {
+        const page = await open({viewport: {width: 640, height: 480}});
+        await page.focus({role: 'scrollbar', name: 'Anzahl der Schritte'});
+        await page.keyboard.press(' ');
+        await page.wait(500); // the page's own scrolling is animated
+        assert.deepEqual(await page.evaluate(() => [scrollX, scrollY]), [0, 0]);
+        await page.close();
+    });
+
+    test('the button is drawn by the page\'s rules, its text full black', async () => {
+        const page = await open();
+        assert.deepEqual(await page.evaluate(() => {
+            const style = getComputedStyle(document.querySelector('button'));
+            return [style.appearance, style.color];
+        }), ['none', 'rgb(0, 0, 0)']);
+        await page.close();
+    });
+});
 
 let browser;
-before(async () => { browser = await launch(); });
+before(async () => { browser = (await launch('chromium')).handle; });
 after(() => browser.close());
 
 // A touch screen of that size; a mobile one lays the page out as a phone or tablet does, from
@@ -21,7 +41,7 @@ async function openTouchPage({viewport, scale = 1, mobile = false}) {
                                               isMobile: mobile, locale: 'de-DE'});
     const page = await context.newPage();
     await page.goto(pageUrl);
-    await button3(page).waitFor();
+    await page.getByRole('button', {name: 'Grab suchen'}).waitFor();
     return page;
 }
 
@@ -90,7 +110,8 @@ describe('phones and tablets', () => {
                 assert.deepEqual(await page.evaluate(() => [
                     Math.round(visualViewport.width), scrollX, scrollY, visualViewport.pageLeft,
                 ]), [1467, 0, 0, 0]);
-                assert.deepEqual((await focusedName(page)).at(-1), 'Grab suchen');
+                assert.equal(await page.evaluate(() => document.activeElement.textContent),
+                             'Grab suchen');
                 // Points off the pixels' middles, on one row.
                 const [x0, y] = await touchPoint(page, [140, 400]);
                 const [x1] = await touchPoint(page, [1000, 400]);
@@ -123,34 +144,14 @@ describe('two fingers', () => {
 describe('the scroll bar under a finger', () => {
     test('the thumb follows the finger and the page does not move', async () => {
         const page = await openTouchPage({viewport: {width: 640, height: 480}});
-        const box = await scrollBar1(page).boundingBox();
+        const box = await page.getByRole('scrollbar').boundingBox();
         const at = (x) => [box.x + x, box.y + 8];
         // The thumb is 16 px wide right of the left arrow; 385 px of travel for 999998 steps.
         await fingers(page, [24, 40, 80, 120, 174].map((x) => [at(x)]));
-        const steps = Number(await edit1(page).inputValue());
+        const steps = Number(await page.getByRole('textbox').inputValue());
         assert.ok(steps > 370000 && steps < 410000, `Edit1 ${steps}`);
         assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, visualViewport.scale]),
                          [0, 0, 1]);
-        await page.context().close();
-    });
-
-    test('Space on the focused bar leaves the page unscrolled', async () => {
-        const page = await openTouchPage({viewport: {width: 640, height: 480}});
-        await scrollBar1(page).focus();
-        await page.keyboard.press(' ');
-        await page.waitForTimeout(500); // the page's own scrolling is animated
-        assert.deepEqual(await page.evaluate(() => [scrollX, scrollY]), [0, 0]);
-        await page.context().close();
-    });
-});
-
-describe('the look', () => {
-    test('the button is drawn by the page\'s rules, its text full black', async () => {
-        const page = await openTouchPage({viewport: {width: 1500, height: 1000}});
-        assert.deepEqual(await button3(page).evaluate((button) => {
-            const style = getComputedStyle(button);
-            return [style.appearance, style.color];
-        }), ['none', 'rgb(0, 0, 0)']);
         await page.context().close();
     });
 });
