@@ -5,6 +5,7 @@
 #include "platform/DrawingSurface.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
+#include "platform/ScrollBar.h"
 #include "support/HeadlessFrontEnd.h"
 #include "window/Main.h"
 
@@ -30,9 +31,11 @@ struct Click {
     QPoint at;
     MouseButton button;
 };
-QImage drawnBy(const std::vector<Click>& clicks, bool search, std::uint64_t seed) {
+QImage drawnBy(const std::vector<Click>& clicks, bool search, std::uint64_t seed,
+               std::int32_t scrollPosition = 1) {
     HeadlessFrontEnd frontEnd;
     TForm1 form(frontEnd, [seed] { return seed; });
+    form.ScrollBar1->setPosition(scrollPosition);
     for (const Click& click : clicks) {
         const ShiftState held = heldFlag(click.button);
         const std::int32_t x = click.at.x() + form.Image1->Left();
@@ -122,6 +125,58 @@ TEST_F(RealWindow, ARightPressSetsTheStartAndAOneStepSearchDrawsOneOfItsThreeLin
     EXPECT_NE(std::find(courses.begin(), courses.end(), area), courses.end())
         << pixelsDiffering(area, figure, area.rect())
         << " pixels differ from the figure, and the screen shows none of the three courses";
+}
+
+// The black pixels of an image, and how many of them lie outside a rectangle.
+struct BlackCount {
+    int black = 0;
+    int outside = 0;
+};
+BlackCount blackPixels(const QImage& image, QRect within) {
+    BlackCount count;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                ++count.black;
+                count.outside += within.contains(x, y) ? 0 : 1;
+            }
+        }
+    }
+    return count;
+}
+
+// A million lines from the clock's seed: no run draws the same pixels as another, but each
+// stays within the triangle and blackens about as much of it as TForm1 itself does.
+TEST_F(RealWindow, AMillionStepSearchFillsTheTriangleAsTForm1DoesAndNothingOutsideIt) {
+    const std::vector<Click> clicks = {{{100, 780}, MouseButton::Left},
+                                       {{1300, 780}, MouseButton::Left},
+                                       {{700, 90}, MouseButton::Left},
+                                       {{100, 780}, MouseButton::Left},
+                                       {{700, 500}, MouseButton::Right}};
+    for (const Click& click : clicks) {
+        clickOnImage(click.at, click.button == MouseButton::Left ? 1 : 3);
+    }
+    moveOnImage({1300, 800});
+    key("Tab");
+    key("End");
+    ASSERT_EQ(probe({"controls"}), (QStringList{"position 999999", "text 1000000"}));
+    xdotool({"mousemove", "--sync", QString::number(client.left() + 600),
+             QString::number(client.top() + 20), "click", "1"}); // Grab suchen
+
+    const QRect triangle(QPoint(100, 90), QPoint(1300, 780));
+    const BlackCount expected = blackPixels(drawnBy(clicks, true, 1, 999999), triangle);
+    ASSERT_EQ(expected.outside, 0);
+    BlackCount shown;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        shown = blackPixels(screenshot().copy(QRect(imageTopLeft, QSize(ImageWidth, ImageHeight))),
+                            triangle);
+        if (shown.black > expected.black * 9 / 10) {
+            break;
+        }
+        QThread::msleep(200);
+    }
+    EXPECT_EQ(shown.outside, 0);
+    EXPECT_NEAR(shown.black, expected.black, expected.black / 100);
 }
 
 TEST_F(RealWindow, TheScrollBarAnswersKeysAndItsArrowAndTabGoesRoundTheControls) {
