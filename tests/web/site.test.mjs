@@ -71,9 +71,13 @@ inEveryEngine(({engine, open}) => {
 
         test('once visited it opens and works offline', async () => {
             const server = await serveSite();
-            const page = await open({url: server.url});
-            await page.evaluate(serviceWorkerReady);
-            await server.stop();
+            let page;
+            try {
+                page = await open({url: server.url});
+                await page.evaluate(serviceWorkerReady);
+            } finally {
+                await server.stop();
+            }
             await page.goto(server.url);
             await page.waitFor(button3);
             await clickOnImage(page, [200, 300]);

@@ -60,6 +60,8 @@ export async function openPage(browser, {scale, url, hasTouch, viewport}) {
                                               locale: 'de-DE'});
     const requests = [];
     context.on('request', (request) => requests.push(request.url()));
+    // A minute for each wait: on a busy machine a page can take more than Playwright's 30 s.
+    context.setDefaultTimeout(60000);
     const page = await context.newPage();
     await page.goto(url);
     return {

@@ -12,8 +12,6 @@ export async function launch() {
         browser: 'firefox',
         executablePath: programPath('FIREFOX', ['firefox-esr', 'firefox']),
         headless: true,
-        // No network: no updates, no telemetry, no start page to fetch.
-        extraPrefsFirefox: {'app.update.enabled': false, 'network.captive-portal-service.enabled': false},
     });
 }
 
@@ -54,6 +52,8 @@ async function pressKey(keyboard, combination) {
 export async function openPage(browser, {scale, url, hasTouch, viewport}) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
+    // A minute for each wait: on a busy machine a page can take more than Puppeteer's 30 s.
+    page.setDefaultTimeout(60000);
     await page.setViewport({...viewport, deviceScaleFactor: scale, hasTouch});
     const requests = [];
     // Not the data: addresses, which hold what the page carries inside and are fetched from no

@@ -32,22 +32,39 @@ function miniBrowserPath() {
     throw new Error('no MiniBrowser of WebKitGTK found; set MINIBROWSER to it');
 }
 
-// An X server of its own, large enough for a 1500 x 1000 viewport at scale 2. Closing it ends
-// the WebKitWebDrivers of pages left open too, a failed test's among them.
-export async function launch() {
+// An X server of its own, large enough for a 1500 x 1000 viewport at scale 2.
+async function startXvfb() {
     const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '3200x2400x24', '-nolisten', 'tcp'],
                        {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
-    const [number] = await once(xvfb.stdio[3], 'data');
+    const [number] = await Promise.race([
+        once(xvfb.stdio[3], 'data'),
+        once(xvfb, 'exit').then(() => {
+            throw new Error('Xvfb did not start');
+        }),
+    ]);
     xvfb.stdio[3].destroy();
+    return {process: xvfb, display: `:${String(number).trim()}`};
+}
+
+// The X server for the pages, started anew should it have ended (on a shared machine someone
+// may end every Xvfb). Closing it ends the WebKitWebDrivers of pages left open too, a failed
+// test's among them.
+export async function launch() {
+    let xvfb = await startXvfb();
     const drivers = new Set();
     return {
-        display: `:${String(number).trim()}`,
+        async display() {
+            if (xvfb.process.exitCode !== null || xvfb.process.signalCode !== null) {
+                xvfb = await startXvfb();
+            }
+            return xvfb.display;
+        },
         drivers,
         close() {
             for (const driver of drivers) {
                 driver.kill();
             }
-            xvfb.kill();
+            xvfb.process.kill();
         },
     };
 }
@@ -95,16 +112,16 @@ function webDriverKey(name, shifted) {
 
 const xButtons = {left: 1, middle: 2, right: 3};
 
-// Polls until what the check returns is truthy, for at most 30 s, as Playwright waits.
+// Polls until what the check returns is truthy, for at most a minute, as the other drivers wait.
 async function until(check) {
-    const deadline = Date.now() + 30000;
+    const deadline = Date.now() + 60000;
     for (;;) {
         const result = await check();
         if (result) {
             return result;
         }
         if (Date.now() > deadline) {
-            throw new Error(`still not so after 30 s: ${check}`);
+            throw new Error(`still not so after a minute: ${check}`);
         }
         await sleep(50);
     }
@@ -122,11 +139,23 @@ function countPointerEvents() {
     }
 }
 
-export async function openPage(x, {scale, url, hasTouch, viewport}) {
-    if (hasTouch) {
+// A MiniBrowser now and then does not come up on a busy machine: then once more.
+export async function openPage(x, options) {
+    if (options.hasTouch) {
         throw new Error('WebKitWebDriver\'s touch actions arrive as mouse input');
     }
-    const env = {...process.env, DISPLAY: x.display, GDK_SCALE: String(scale), GDK_BACKEND: 'x11'};
+    try {
+        return await openOnce(x, options);
+    } catch (error) {
+        if (!error.message.startsWith('no MiniBrowser session')) {
+            throw error;
+        }
+        return openOnce(x, options);
+    }
+}
+
+async function openOnce(x, {scale, url, viewport}) {
+    const env = {...process.env, DISPLAY: await x.display(), GDK_SCALE: String(scale), GDK_BACKEND: 'x11'};
     const server = await startDriver(env);
     x.drivers.add(server.process);
     const closeDriver = () => {
@@ -142,11 +171,19 @@ export async function openPage(x, {scale, url, hasTouch, viewport}) {
 }
 
 async function sessionOn(server, env, {scale, url, viewport, closeDriver}) {
-    const driver = await new Builder().usingServer(server.url).withCapabilities({
-        'browserName': 'MiniBrowser',
-        'webkitgtk:browserOptions': {binary: miniBrowserPath(), args: ['--automation']},
-    }).build();
-    const xdotool = (...args) => run('xdotool', args, {env});
+    // A MiniBrowser that never comes up leaves WebKitWebDriver waiting: a minute is enough.
+    let timer;
+    const driver = await Promise.race([
+        new Builder().usingServer(server.url).withCapabilities({
+            'browserName': 'MiniBrowser',
+            'webkitgtk:browserOptions': {binary: miniBrowserPath(), args: ['--automation']},
+        }).build(),
+        new Promise((_, reject) => {
+            timer = setTimeout(() => reject(new Error('no MiniBrowser session within a minute')),
+                               60000);
+        }),
+    ]).finally(() => clearTimeout(timer));
+    const xdotool = (...args) => run('xdotool', args, {env, timeout: 20000});
 
     // The window's size for that viewport: its toolbar takes the rest.
     const browserWindow = driver.manage().window();
