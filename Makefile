@@ -3,7 +3,11 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
 .PHONY: setup setup-run build build-tests build-asan build-fuzz build-wasm run test quick bench fuzz \
-	install package screenshot format format-check web clean
+	install package screenshot format format-check web windows build-windows-tests clean
+
+# One thing at a time, with or without -j: the targets here run one after another, in the
+# order they are named (setup first), and each build has all JOBS of the machine to itself.
+.NOTPARALLEL:
 
 # What building, running and packaging the program need, and with setup the test tools too.
 setup:
@@ -12,14 +16,16 @@ setup:
 setup-run:
 	@scripts/install-deps.sh run
 
-# The program alone, which needs none of the test tools.
+# The program alone, which needs none of the test tools. A build folder configured already
+# (by make test, say) keeps its configuration, so that neither rebuilds the other's work.
 build:
-	cmake --preset default -DBUILD_TESTING=OFF
+	test -f build/CMakeCache.txt || cmake --preset default -DBUILD_TESTING=OFF
 	cmake --build --preset default -j $(JOBS)
 
-# The program with its tests and benchmarks, in the same folder.
+# The program with its tests and benchmarks, in the same folder; its tests include those of
+# the Windows program under Wine, from build-windows-tests.
 build-tests:
-	cmake --preset default
+	cmake --preset default -DGRABSUCHE_WINDOWS_BUILD=$(CURDIR)/build-windows-tests
 	cmake --build --preset default -j $(JOBS)
 
 build-asan:
@@ -45,15 +51,36 @@ web: setup
 node_modules/.package-lock.json: package.json package-lock.json
 	npm ci --no-audit --no-fund
 
+# The Windows programs, with Debian's mingw-w64: build-windows/grabsuche.exe (x86_64),
+# build-windows/grabsuche32.exe (i686) and the installer build-windows/grabsuche.msi.
+windows:
+	@scripts/install-deps.sh windows
+	cmake --preset windows
+	cmake --build --preset windows -j $(JOBS)
+	cmake --preset windows32
+	cmake --build --preset windows32 -j $(JOBS)
+	cp build-windows/x86_64/src/frontends/win32/grabsuche.exe \
+		build-windows/x86_64/src/frontends/win32/grabsuche.msi build-windows/
+	cp build-windows/i686/src/frontends/win32/grabsuche.exe build-windows/grabsuche32.exe
+
+# The Windows program, its probe and the core's unit tests for x86_64, which make test runs
+# under Wine.
+build-windows-tests:
+	cmake --preset windows-tests
+	cmake --build --preset windows-tests -j $(JOBS)
+
 run: setup-run build
 	./build/grabsuche
 
-test: setup format-check build-tests build-asan build-fuzz build-wasm web \
-	node_modules/.package-lock.json
+test: setup format-check build-tests build-asan build-fuzz build-wasm web windows \
+	build-windows-tests node_modules/.package-lock.json
 	ctest --preset default -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 	ctest --preset fuzz
 	ctest --preset wasm -j $(JOBS)
+	@# Wine's prefix made and its server started first: ctest gives test discovery 5 s.
+	WINEPREFIX=$(CURDIR)/build-windows-tests/wine cmake/wine-run.sh cmd /c exit
+	ctest --preset windows-tests -j $(JOBS)
 	node --test tests/web/
 
 # The unit tests of platform (without the Qt adapter), figure, search and TForm1, natively
@@ -91,4 +118,5 @@ format-check:
 	clang-format --dry-run --Werror $$(git ls-files '*.h' '*.cpp')
 
 clean:
-	rm -rf build build-asan build-fuzz build-wasm build-quick build-web
+	rm -rf build build-asan build-fuzz build-wasm build-quick build-web build-windows \
+		build-windows-tests

@@ -390,9 +390,9 @@ public:
                 out << line;
             }
         };
-        inTurnRatio("search", "SearchWithFloor", "floor", "(target: at most 0.18)");
+        inTurnRatio("search", "SearchWithFloor", "floor", "(target: at most 0.05)");
         inTurnRatio("first search on a white bitmap", "FirstSearchWithFloor", "floor",
-                    "(target: at most 0.25)");
+                    "(target: at most 0.12)");
         for (const HardFigure& figure : hardFigures) {
             inTurnRatio(figure.name, figure.name, "plain", "(target: at most 1.10)");
         }

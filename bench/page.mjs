@@ -1,10 +1,11 @@
 // The program in the browser against the desktop build, on this machine in one run:
 //  - the search of 1,000,000 lines as a click on "Grab suchen" in the page (search and painting
-//    the canvas), against grabsuche_bench's native search of the same figure: the first click
-//    of a page against GraveSearchOnWhite (the first search on a white bitmap), the second
-//    click against GraveSearch (a search on the bitmap of earlier ones); goal: at most 2x;
-//  - the time from opening the file to a white drawing area, beside a page that only paints a
-//    white canvas.
+//    the canvas), in each engine the tests drive (GRABSUCHE_ENGINES picks some), against
+//    grabsuche_bench's native search of the same figure: the first click of a page against
+//    GraveSearchOnWhite (the first search on a white bitmap), the second click against
+//    GraveSearch (a search on the bitmap of earlier ones);
+//  - in Chromium, the time from opening the file to a white drawing area, beside a page that
+//    only paints a white canvas.
 //
 //     node bench/page.mjs [NATIVE_BUILD_DIR] [RUNS]
 import {execFileSync} from 'node:child_process';
@@ -13,7 +14,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
 
-import {launch, openPage, pageUrl} from '../tests/web/browser.mjs';
+import {engines, launch, openPage, pageUrl} from '../tests/web/browser.mjs';
 import {button3, clickOnImage, moveOnImage, scrollBar1} from '../tests/web/window.mjs';
 
 const nativeBuild = process.argv[2] ?? 'build';
@@ -49,15 +50,17 @@ async function pageSearchMs(browser) {
     }
     await clickOnImage(page, [500, 500], 'right');
     await moveOnImage(page, [1380, 40]);
-    await scrollBar1(page).focus();
+    await page.focus(scrollBar1);
     await page.keyboard.press('End');
-    const click = () => button3(page).evaluate((button) => {
+    const click = () => page.evaluate((name) => {
+        const button = [...document.querySelectorAll('button')].find(
+            (b) => b.textContent === name);
         const start = performance.now();
         button.click();
         return performance.now() - start;
-    });
+    }, button3.name);
     const times = [await click(), await click()];
-    await page.context().close();
+    await page.close();
     return times;
 }
 
@@ -88,21 +91,26 @@ async function whiteMs(browser, url) {
     return ms;
 }
 
-const browser = await launch();
-const first = [];
-const second = [];
+const searches = {}; // engine -> {first, second}
 const white = [];
 const emptyWhite = [];
-await pageSearchMs(browser); // warm-up
-await whiteMs(browser, pageUrl);
-for (let i = 0; i < runs; ++i) {
-    const [a, b] = await pageSearchMs(browser);
-    first.push(a);
-    second.push(b);
-    white.push(await whiteMs(browser, pageUrl));
-    emptyWhite.push(await whiteMs(browser, emptyUrl));
+for (const engine of engines) {
+    const browser = await launch(engine);
+    const first = [];
+    const second = [];
+    await pageSearchMs(browser); // warm-up
+    for (let i = 0; i < runs; ++i) {
+        const [a, b] = await pageSearchMs(browser);
+        first.push(a);
+        second.push(b);
+        if (engine === 'chromium') {
+            white.push(await whiteMs(browser.handle, pageUrl));
+            emptyWhite.push(await whiteMs(browser.handle, emptyUrl));
+        }
+    }
+    searches[engine] = {first, second};
+    await browser.handle.close();
 }
-await browser.close();
 const onWhite = nativeSearchMs('GraveSearchOnWhite');
 const again = nativeSearchMs('GraveSearch');
 rmSync(scratch, {recursive: true});
@@ -116,10 +124,16 @@ const row = (label, page, native) => {
                 `${(Math.min(...page) / native.fastest).toFixed(2)}`);
 };
 console.log(`1,000,000-line search, median and fastest (page: ${runs} pages; native: 5 ` +
-            'repetitions); goal: a ratio of at most 2');
-row('first click (GraveSearchOnWhite)', first, onWhite);
-row('second click (GraveSearch)', second, again);
-console.log(`opening the file to a white drawing area, medians of ${runs}:`);
+            'repetitions)');
+for (const [engine, {first, second}] of Object.entries(searches)) {
+    console.log(engine);
+    row('first click (GraveSearchOnWhite)', first, onWhite);
+    row('second click (GraveSearch)', second, again);
+}
+if (white.length === 0) {
+    process.exit(0);
+}
+console.log(`opening the file to a white drawing area in Chromium, medians of ${runs}:`);
 console.log(`  grabsuche.html                   ${show(median(white))} ` +
             `(${show(Math.min(...white)).trim()} to ${show(Math.max(...white)).trim()})`);
 console.log(`  a page with a white canvas only  ${show(median(emptyWhite))}`);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that grabsuche needs, but only those that are missing. Uses
 # sudo when not run as root.
-#   install-deps.sh run    what building, running, installing and packaging the program need
-#   install-deps.sh test   that and the tools of the tests, benchmarks and fuzzer
+#   install-deps.sh run      what building, running, installing and packaging the program need
+#   install-deps.sh windows  what make windows needs: the cross compilers and the MSI tool
+#   install-deps.sh test     all of that and the tools of the tests, benchmarks and fuzzer
 set -euo pipefail
 
 run_packages=(
@@ -17,11 +18,19 @@ run_packages=(
     dpkg-dev file           # make package: dpkg-shlibdeps and file find the package's dependencies
 )
 
+# grabsuche.exe and grabsuche32.exe (the -posix compilers: GoogleTest needs std::mutex) and
+# the MSI; rsvg-convert renders the icon.
+windows_packages=(
+    make cmake librsvg2-bin
+    g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
+    wixl
+)
+
 test_packages=(
-    libgtest-dev libgmock-dev
+    libgtest-dev libgmock-dev googletest  # googletest: its sources, for the cross builds
     libbenchmark-dev
     clang-format
-    clang libclang-rt-14-dev  # the event fuzzer: libFuzzer and the sanitizers for clang
+    clang                   # the event fuzzer; its libFuzzer and sanitizers follow below
     emscripten              # the core's unit tests built for wasm32
     nodejs                  # runs them
     xvfb xdotool x11-apps xauth   # real-window tests and bench/startup.sh: X server, input, screenshots
@@ -38,6 +47,7 @@ test_packages=(
     fluxbox                 # real-window tests: a window manager that never answers the request for the frame
     kwin-wayland            # Wayland tests: a compositor that draws the frame itself
     orca                    # the Orca test: what the real screen reader says of the window
+    wine wine64             # the Windows build's tests: its unit tests and grabsuche.exe
 )
 
 # The browser build's tests: Chromium, which Playwright drives from Node.js, Firefox ESR
@@ -50,33 +60,57 @@ fi
 
 case "${1:-}" in
     run) packages=("${run_packages[@]}") ;;
-    test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+    windows) packages=("${windows_packages[@]}") ;;
+    test) packages=("${run_packages[@]}" "${windows_packages[@]}" "${test_packages[@]}") ;;
     *)
-        echo "usage: $0 run|test" >&2
+        echo "usage: $0 run|windows|test" >&2
         exit 2
         ;;
 esac
 
-# One query for all of them: the packages dpkg knows as installed (it fails on any it does
-# not know at all, which are missing too).
-installed=" $({ dpkg-query -W -f='${Package}=${Status}\n' "${packages[@]}" 2>/dev/null || true; } |
-    sed -n 's/=install ok installed$//p' | tr '\n' ' ') "
-missing=()
-for p in "${packages[@]}"; do
-    if [[ "$installed" != *" $p "* ]]; then
-        missing+=("$p")
-    fi
-done
-
-if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
-fi
+# The packages of the list that dpkg does not know as installed, on one line. One query for
+# all of them (dpkg-query fails on any it does not know at all, which are missing too).
+missing_of() {
+    local installed p
+    installed=" $({ dpkg-query -W -f='${Package}=${Status}\n' "$@" 2>/dev/null || true; } |
+        sed -n 's/=install ok installed$//p' | tr '\n' ' ') "
+    for p in "$@"; do
+        if [[ "$installed" != *" $p "* ]]; then
+            printf '%s ' "$p"
+        fi
+    done
+}
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
 fi
+updated=no
 
-echo "install-deps: installing missing Debian packages: ${missing[*]}"
-"${sudo[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+install() {
+    echo "install-deps: installing missing Debian packages: $*"
+    if [ "$updated" = no ]; then
+        "${sudo[@]}" apt-get update
+        updated=yes
+    fi
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "$@"
+}
+
+read -ra missing <<<"$(missing_of "${packages[@]}")"
+if [ ${#missing[@]} -ne 0 ]; then
+    install "${missing[@]}"
+fi
+
+# clang's runtime (libFuzzer, the sanitizers) comes in a package named after clang's major
+# version: that of the clang installed above.
+if [ "${1}" = test ]; then
+    clang_major=$(clang -dumpversion | cut -d. -f1)
+    if [ -z "$clang_major" ]; then
+        echo "install-deps: cannot tell the version of clang, which libclang-rt-N-dev must match" >&2
+        exit 1
+    fi
+    read -ra missing <<<"$(missing_of "libclang-rt-${clang_major}-dev")"
+    if [ ${#missing[@]} -ne 0 ]; then
+        install "${missing[@]}"
+    fi
+fi

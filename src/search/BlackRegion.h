@@ -54,13 +54,31 @@ public:
 
     // Whether the pixel-sized square around (x, y) lies inside the region: then every pixel of
     // a line between two such points lies inside, as the region is convex.
-    bool holds(std::int32_t x, std::int32_t y) const {
-        if (static_cast<std::uint32_t>(y) >= rowsKnown) {
-            return false;
+    bool holds(std::int32_t x, std::int32_t y) const { return heldRows().holds(x, y); }
+
+private:
+    struct Row {
+        std::int32_t left;
+        std::int32_t right; // inclusive; empty when left > right
+    };
+
+public:
+    // holds() as a copy of what it reads, which a caller testing many points while the region
+    // stays as it is keeps in registers.
+    struct HeldRows {
+        const Row* rows;
+        std::uint32_t count;
+
+        bool holds(std::int32_t x, std::int32_t y) const {
+            if (static_cast<std::uint32_t>(y) >= count) {
+                return false;
+            }
+            const Row& row = rows[static_cast<std::size_t>(y)];
+            return x >= row.left && x <= row.right;
         }
-        const Row& row = squareRows[static_cast<std::size_t>(y)];
-        return x >= row.left && x <= row.right;
-    }
+    };
+    HeldRows heldRows() const { return {squareRows.data(), rowsKnown}; }
+
     // Whether no hole lies in the box with corners (x0, y0) and (x1, y1), inclusive, both on
     // the surface.
     bool noHoleWithin(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) const {
@@ -117,10 +135,6 @@ private:
     struct Pixel {
         std::int32_t x;
         std::int32_t y;
-    };
-    struct Row {
-        std::int32_t left;
-        std::int32_t right; // inclusive; empty when left > right
     };
     // Up to this many holes, a line is tested against each: cheaper than finding its parts
     // near them (measured on the benchmark's first search).

@@ -65,23 +65,6 @@ void SkippingSurface::skipBlackLine(std::int32_t x, std::int32_t y, bool held) {
 }
 
 bool SkippingSurface::drawnBefore(std::int32_t x, std::int32_t y) {
-    if (!surface.contains(penX, penY) || !surface.contains(x, y)) {
-        return false;
-    }
-    const auto width = static_cast<std::uint64_t>(surface.width());
-    const auto height = static_cast<std::uint64_t>(surface.height());
-    const std::uint64_t line =
-        ((static_cast<std::uint64_t>(penX) * height + static_cast<std::uint64_t>(penY)) * width +
-         static_cast<std::uint64_t>(x)) *
-            height +
-        static_cast<std::uint64_t>(y);
-    if (drawnLines.empty()) {
-        drawnLines.assign(std::size_t{1} << DrawnLineBits, NoLine);
-    }
-    std::uint64_t& slot = drawnLines[(line * 0x9E3779B97F4A7C15u) >> (64 - DrawnLineBits)];
-    if (slot == line) {
-        return true;
-    }
-    slot = line;
-    return false;
+    return surface.contains(penX, penY) && surface.contains(x, y) &&
+           drawnLines.seenBefore(penX, penY, x, y);
 }

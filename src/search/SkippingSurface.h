@@ -2,13 +2,14 @@
 
 #include "platform/DrawingSurface.h"
 #include "search/BlackRegion.h"
+#include "search/DrawnLineTable.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <vector>
+#include <span>
 
 // The drawing surface as the walk sees it, with the painting of pixels that are black already
 // left out: a black region grown inside the walk's triangle tells each line which of its
@@ -20,8 +21,10 @@
 // last line's own damage when the run of them ends.
 class SkippingSurface {
 public:
-    // Lines between two looks at whether the region can grow.
-    static constexpr std::int64_t RefreshInterval = 1024;
+    // Lines between two looks at whether the region can grow. Looking more often costs more
+    // than the earlier growth saves, and less often keeps holes that have turned black too long
+    // (measured on the benchmark's first search).
+    static constexpr std::int64_t RefreshInterval = 2048;
     // With more holes than this, a line that is not skipped is painted whole: looking for its
     // parts near them costs more than painting it (measured on the benchmark's first search).
     static constexpr std::size_t DenseHoles = 2048;
@@ -29,7 +32,7 @@ public:
     SkippingSurface(DrawingSurface& drawing, const std::array<TPointRec, 3>& triangle)
         : surface(drawing), region(drawing, triangle),
           regionPossible(!region.isEmpty() || region.canGrow()), penX(drawing.penX()),
-          penY(drawing.penY()) {}
+          penY(drawing.penY()), drawnLines(drawing.width(), drawing.height()) {}
 
     void moveTo(std::int32_t x, std::int32_t y) {
         finish();
@@ -62,6 +65,27 @@ public:
         lineToSlowly(x, y);
     }
 
+    // lineTo through each point in turn.
+    void linesTo(std::span<const TPointRec> points) {
+        if (!regionPossible) {
+            for (const TPointRec& point : points) {
+                surface.lineTo(point.X, point.Y);
+            }
+            penX = surface.penX();
+            penY = surface.penY();
+            return;
+        }
+        for (std::size_t next = 0; next < points.size(); ++next) {
+            if (startsCovered) {
+                next = skipCovered(points, next);
+                if (next == points.size()) {
+                    return;
+                }
+            }
+            lineTo(points[next].X, points[next].Y);
+        }
+    }
+
     // Hands the damage of the lines skipped since the last one painted to the surface, and
     // moves its pen to where they end.
     void finish() {
@@ -76,6 +100,52 @@ public:
     }
 
 private:
+    // The quick case of lineTo for points from first on, as long as it holds, with the pen,
+    // the count and the region's rows kept in registers; the index of the first point it does
+    // not take. Without holes, the region's box of holes need not be looked at.
+    std::size_t skipCovered(std::span<const TPointRec> points, std::size_t first) {
+        if (region.holeCount() == 0) {
+            return skipCoveredWhere(
+                points, first,
+                [](std::int32_t, std::int32_t, std::int32_t, std::int32_t) { return true; });
+        }
+        return skipCoveredWhere(
+            points, first,
+            [this](std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
+                return region.noHoleWithin(x0, y0, x1, y1);
+            });
+    }
+    template <typename NoHole>
+    std::size_t skipCoveredWhere(std::span<const TPointRec> points, std::size_t first,
+                                 NoHole noHoleWithin) {
+        const BlackRegion::HeldRows held = region.heldRows();
+        std::int32_t x0 = penX;
+        std::int32_t y0 = penY;
+        std::int32_t startX = lastStartX;
+        std::int32_t startY = lastStartY;
+        std::int64_t lines = linesToRefresh;
+        std::size_t next = first;
+        for (; next < points.size() && lines != 0; ++next) {
+            const std::int32_t x = points[next].X;
+            const std::int32_t y = points[next].Y;
+            if (!held.holds(x, y) || !noHoleWithin(x0, y0, x, y)) {
+                break;
+            }
+            --lines;
+            // A line of no length leaves the pen and the last start where they were.
+            const bool moves = x != x0 || y != y0;
+            startX = moves ? x0 : startX;
+            startY = moves ? y0 : startY;
+            x0 = x;
+            y0 = y;
+        }
+        penX = x0;
+        penY = y0;
+        lastStartX = startX;
+        lastStartY = startY;
+        linesToRefresh = lines;
+        return next;
+    }
     // Every line the quick case above does not take.
     void lineToSlowly(std::int32_t x, std::int32_t y);
     // A line that may have white pixels: the region tells which it may skip. Looks at whether
@@ -128,8 +198,5 @@ private:
     PixelRect skippedStarts;
     std::int32_t lastStartX = 0;
     std::int32_t lastStartY = 0;
-    // Lines painted, by a hash of their ends: one per slot, a later one taking its place.
-    static constexpr int DrawnLineBits = 14;
-    static constexpr std::uint64_t NoLine = ~std::uint64_t{0};
-    std::vector<std::uint64_t> drawnLines;
+    DrawnLineTable drawnLines; // lines painted in this search
 };

@@ -116,6 +116,24 @@ TEST_F(GraveWalk, DrawsTheJumpsTheSeededChoicesLeadTo) {
     EXPECT_EQ(recorder.penY, recorder.segments.back().y1);
 }
 
+// A source that hands out two words at once is walked two jumps at a time: the same jumps, the
+// same words used, for an odd count and with the word 0 drawn again on either jump of a pair.
+TEST_F(GraveWalk, TakesTwoWordsAtOnceAsItTakesThemInTurn) {
+    figure({{101, 779}, {1299, 781}, {702, 93}}, {497, 503}, 8);
+    const std::vector<std::uint32_t> script{
+        ChooseSecond, 0,           ChooseThird, ChooseFirst, 0, 0,
+        ChooseSecond, ChooseThird, ChooseFirst, ChooseThird, 0, ChooseSecond};
+    ScriptedWords inTurn(script);
+    walkGrave(*state, recorder, inTurn);
+    const std::vector<Segment> walked = recorder.segments;
+    recorder = {};
+    ScriptedPairs atOnce(script);
+    walkGrave(*state, recorder, atOnce);
+    ASSERT_EQ(walked.size(), 9U);
+    EXPECT_EQ(recorder.segments, walked);
+    EXPECT_EQ(atOnce.wordsUsed(), inTurn.wordsUsed());
+}
+
 TEST_F(GraveWalk, MissingVerticesReadAsTheOrigin) {
     figure({{300, 200}}, {100, 100}, 2999);
     Pcg32 random(11);

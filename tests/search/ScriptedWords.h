@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -21,6 +22,18 @@ public:
 private:
     std::vector<std::uint32_t> words;
     std::size_t used = 0;
+};
+
+// The same that also hands out two words at once, as the walk takes them from a source that
+// can.
+class ScriptedPairs : public ScriptedWords {
+public:
+    using ScriptedWords::ScriptedWords;
+
+    std::array<std::uint32_t, 2> nextTwo() {
+        const std::uint32_t first = next();
+        return {first, next()};
+    }
 };
 
 // Words that choose vertex 0, 1 and 2.

@@ -8,54 +8,50 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/PixelValues.h"
+#include "platform/ScrollBar.h"
 #include "platform/Shape.h"
+#include "platform/SpokenName.h"
 #include "platform/WindowedControl.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace {
 
-// What assistive technology calls a control: its own accessible name, else its name.
-const char* spokenName(const Control& control) {
-    return (control.accessibleName().empty() ? control.Name() : control.accessibleName()).c_str();
-}
-
-// Makes the element of each kind of control.
+// Makes the element of each kind of control, a windowed one at its place in the tab sequence.
 class ElementMaker : public ControlVisitor {
 public:
-    explicit ElementMaker(std::int32_t elementHandle) : handle(elementHandle) {}
+    ElementMaker(std::int32_t elementHandle, std::int32_t tabPlace = 0)
+        : handle(elementHandle), tabIndex(tabPlace) {}
 
-    // The controls are const to a visitor; the elements change the windowed ones as the user
-    // works them, so they are made from the control itself.
     void make(const Control& control) {
         bounds = control.boundsRect();
+        name = spokenName(control);
         control.accept(*this);
     }
 
-    void visitImage(const Image& image) override {
-        pageCreateCanvas(handle, bounds.left, bounds.top, width(), height(), spokenName(image));
+    void visitImage(const Image& /*image*/) override {
+        pageCreateCanvas(handle, bounds.left, bounds.top, width(), height(), name.c_str());
     }
     void visitLabel(const Label& label) override {
         pageCreateLabel(handle, bounds.left, bounds.top, width(), height(),
                         label.Caption().c_str());
     }
-    void visitShape(const Shape& shape) override {
-        pageCreateShape(handle, bounds.left, bounds.top, width(), height(), spokenName(shape));
+    void visitShape(const Shape& /*shape*/) override {
+        pageCreateShape(handle, bounds.left, bounds.top, width(), height(), name.c_str());
     }
     void visitButton(const Button& button) override {
-        pageCreateButton(handle, bounds.left, bounds.top, width(), height(), button.TabOrder(),
-                         button.accessibleName().c_str(), button.Caption().c_str());
+        pageCreateButton(handle, bounds.left, bounds.top, width(), height(), tabIndex, name.c_str(),
+                         button.Caption().c_str());
     }
     void visitScrollBar(const ScrollBar& bar) override {
-        pageCreateScrollBar(handle, bounds.left, bounds.top, width(), height(), bar.TabOrder(),
-                            spokenName(bar));
+        pageCreateScrollBar(handle, bounds.left, bounds.top, width(), height(), tabIndex,
+                            name.c_str());
         pageUpdateScrollBar(handle, bar.Min(), bar.Max(), bar.Position());
     }
     void visitEdit(const Edit& edit) override {
-        pageCreateEdit(handle, bounds.left, bounds.top, width(), height(), edit.TabOrder(),
-                       spokenName(edit), edit.Text().c_str());
+        pageCreateEdit(handle, bounds.left, bounds.top, width(), height(), tabIndex, name.c_str(),
+                       edit.Text().c_str());
     }
 
 private:
@@ -63,7 +59,9 @@ private:
     std::int32_t height() const { return bounds.bottom - bounds.top; }
 
     std::int32_t handle;
+    std::int32_t tabIndex;
     PixelRect bounds;
+    std::string name;
 };
 
 // Makes the page's element follow a windowed control's state.
@@ -92,10 +90,11 @@ PageWindow::PageWindow(Form& shown) : form(shown) {
     restack();
     form.setView(this);
 
-    for (WindowedControl* control : form.windowedControls()) {
+    std::int32_t tabPlace = 0;
+    for (WindowedControl* control : form.tabSequence()) {
         const std::int32_t handle = handleOf(*control);
         windowedControls[handle] = control;
-        ElementMaker(handle).make(*control);
+        ElementMaker(handle, tabPlace++).make(*control);
         control->setOnStateChange([control, handle] {
             ElementFollower follower(handle);
             control->accept(follower);
@@ -115,8 +114,17 @@ std::int32_t PageWindow::handleOf(const Control& control) {
     return at->second;
 }
 
-std::int32_t PageWindow::windowedHandle(const WindowedControl* control) {
+std::int32_t PageWindow::windowedHandle(const WindowedControl* control) const {
     return control == nullptr ? -1 : handles.at(control);
+}
+
+std::int32_t PageWindow::answer(const MouseAnswer& answer) const {
+    return (answer.suppressDefault ? 1 : 0) | (static_cast<std::int32_t>(answer.capture) << 1) |
+           ((windowedHandle(answer.target) + 1) << 3) | ((windowedHandle(answer.focus) + 1) << 16);
+}
+
+std::int32_t PageWindow::answer(const KeyAnswer& answer) const {
+    return (answer.suppressDefault ? 1 : 0) | ((windowedHandle(answer.focus) + 1) << 16);
 }
 
 void PageWindow::paintedControlShown(const Control& control) {
@@ -134,44 +142,6 @@ void PageWindow::restack() {
     for (const Control* control : form.paintedControls()) {
         pageStack(handles.at(control), position++);
     }
-}
-
-std::int32_t PageWindow::mousePress(MouseButton button, ShiftState shift, std::int32_t x,
-                                    std::int32_t y) {
-    return windowedHandle(form.mousePress(button, shift, x, y).target);
-}
-
-std::int32_t PageWindow::mouseMove(ShiftState shift, std::int32_t x, std::int32_t y) {
-    return windowedHandle(form.mouseMove(shift, x, y).target);
-}
-
-std::int32_t PageWindow::mouseRelease(MouseButton button, ShiftState shift, std::int32_t x,
-                                      std::int32_t y) {
-    return windowedHandle(form.mouseRelease(button, shift, x, y).target);
-}
-
-void PageWindow::keyPress(char32_t key) {
-    form.keyPress(key);
-}
-
-void PageWindow::setShownArea(PixelRect area) {
-    form.setShownArea(area);
-}
-
-void PageWindow::clickButton(std::int32_t handle) {
-    windowed<Button>(handle).click();
-}
-
-void PageWindow::scroll(std::int32_t handle, ScrollCode code) {
-    windowed<ScrollBar>(handle).scroll(code);
-}
-
-void PageWindow::setScrollPosition(std::int32_t handle, std::int32_t position) {
-    windowed<ScrollBar>(handle).setPosition(position);
-}
-
-void PageWindow::setEditText(std::int32_t handle, std::string_view text) {
-    windowed<Edit>(handle).setText(std::string(text));
 }
 
 void PageWindow::showDamage(const Damage& damage) {

@@ -2,20 +2,19 @@
 
 #include "platform/Form.h"
 #include "platform/FormView.h"
+#include "platform/Keys.h"
 #include "platform/Mouse.h"
-#include "platform/ScrollBar.h"
 
 #include <cstdint>
 #include <map>
-#include <string_view>
 #include <vector>
 
 class WindowedControl;
 
-// Shows a form in the page: an element for each control (page.js), kept in step with it; the
-// page's input handed to the form and to its windowed controls; and, as the form's view, the
-// elements of painted controls made and removed and what the form reports drawn painted anew.
-// Handles name the elements to the page.
+// Shows a form in the page: an element for each control (page.js), kept in step with it, and,
+// as the form's view, the elements of painted controls made and removed and the images' damage
+// painted anew. Handles name the elements to the page; the form's answers reach the page as
+// one number each.
 class PageWindow : public FormView {
 public:
     explicit PageWindow(Form& shown);
@@ -23,19 +22,16 @@ public:
     PageWindow(const PageWindow&) = delete;
     PageWindow& operator=(const PageWindow&) = delete;
 
-    // Mouse input in client-area coordinates; each returns the handle of the windowed control
-    // the event goes to, for the page to leave to that element, or -1.
-    std::int32_t mousePress(MouseButton button, ShiftState shift, std::int32_t x, std::int32_t y);
-    std::int32_t mouseMove(ShiftState shift, std::int32_t x, std::int32_t y);
-    std::int32_t mouseRelease(MouseButton button, ShiftState shift, std::int32_t x, std::int32_t y);
-    void keyPress(char32_t key);
-    void setShownArea(PixelRect area);
+    // The windowed control of an element.
+    template <typename T = WindowedControl> T& windowed(std::int32_t handle) const {
+        return static_cast<T&>(*windowedControls.at(handle));
+    }
 
-    // What the user does with the windowed controls' elements.
-    void clickButton(std::int32_t handle);
-    void scroll(std::int32_t handle, ScrollCode code);
-    void setScrollPosition(std::int32_t handle, std::int32_t position);
-    void setEditText(std::int32_t handle, std::string_view text);
+    // An answer for the page: bit 0 whether the browser's default is suppressed, bits 1-2 the
+    // PointerCapture, bits 3-15 the target's handle + 1 and bits 16-28 the focus's handle + 1,
+    // 0 for none.
+    std::int32_t answer(const MouseAnswer& answer) const;
+    std::int32_t answer(const KeyAnswer& answer) const;
 
     void paintedControlShown(const Control& control) override;
     void paintedControlHidden(const Control& control) override;
@@ -43,10 +39,7 @@ public:
 
 private:
     std::int32_t handleOf(const Control& control);
-    std::int32_t windowedHandle(const WindowedControl* control);
-    template <typename T> T& windowed(std::int32_t handle) const {
-        return static_cast<T&>(*windowedControls.at(handle));
-    }
+    std::int32_t windowedHandle(const WindowedControl* control) const;
     void restack();
 
     Form& form;

@@ -1,7 +1,8 @@
 # Makes the page one self-contained file: the styles, the page's script, the program (its
-# script with the WebAssembly inside) and the icon go into the HTML shell.
+# script and its WebAssembly, as hexadecimal digits) and the icon go into the HTML shell.
 #
-#     cmake -DSHELL=... -DSTYLE=... -DPAGE=... -DPROGRAM=... -DICON=... -DOUTPUT=... -P assemble.cmake
+#     cmake -DSHELL=... -DSTYLE=... -DPAGE=... -DPROGRAM=... -DWASM=... -DICON=... -DOUTPUT=...
+#           -P assemble.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -9,6 +10,7 @@ file(READ "${SHELL}" html)
 file(READ "${STYLE}" style)
 file(READ "${PAGE}" page)
 file(READ "${PROGRAM}" program)
+file(READ "${WASM}" wasm HEX)
 file(READ "${ICON}" icon)
 
 # Inside a script element nothing may close it early.
@@ -29,5 +31,6 @@ endforeach()
 string(REPLACE "@ICON@" "data:image/svg+xml,${icon}" html "${html}")
 string(REPLACE "@STYLE@" "${style}" html "${html}")
 string(REPLACE "@PAGE@" "${page}" html "${html}")
+string(REPLACE "@WASM@" "${wasm}" html "${html}")
 string(REPLACE "@PROGRAM@" "${program}" html "${html}")
 file(WRITE "${OUTPUT}" "${html}")

@@ -10,68 +10,38 @@ const grabsuchePage = (() => {
     const measuring = document.createElement('canvas').getContext('2d');
     let core = null; // the wasm module, once the window is built
 
-    // Button codes and shift bits as the core's MouseButton and ShiftFlag have them.
-    const Left = 0;
-    const Right = 1;
-    const Middle = 2;
-    const Other = 3;
-    const buttonOf = (domButton) => [Left, Middle, Right][domButton] ?? Other;
-    const buttonBit = {[Left]: 1, [Right]: 2, [Middle]: 4};
-    const shiftOf = (e) =>
-        (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0) | (e.buttons & 1 ? 8 : 0) |
-        (e.buttons & 2 ? 16 : 0) | (e.buttons & 4 ? 32 : 0);
-
     const place = (element, handle, left, top, width, height) => {
         element.style.left = `${left}px`;
         element.style.top = `${top}px`;
         element.style.width = `${width}px`;
         element.style.height = `${height}px`;
+        element.handle = handle;
         elements.set(handle, element);
         client.appendChild(element);
         return element;
     };
 
-    // The drawing area: a canvas whose backing store has whole device pixels for each of its
-    // pixels, drawn from a copy at one pixel each, never smoothed.
-    const pixelScale = () => Math.max(1, Math.round(window.devicePixelRatio));
+    // The drawing area: a canvas of one pixel for each of its pixels, which the browser shows
+    // as whole device pixels, never smoothed (image-rendering: pixelated).
     function createCanvas(handle, left, top, width, height, name) {
         const canvas = place(document.createElement('canvas'), handle, left, top, width, height);
         canvas.className = 'image';
         canvas.setAttribute('role', 'img');
         canvas.setAttribute('aria-label', name);
-        const source = new OffscreenCanvas(width, height).getContext('2d');
-        canvas.showArea = (x, y, w, h) => {
-            const scale = canvas.width / width;
-            const context = canvas.getContext('2d');
-            context.imageSmoothingEnabled = false;
-            context.drawImage(source.canvas, x, y, w, h, x * scale, y * scale, w * scale,
-                              h * scale);
-        };
-        canvas.source = source;
-        const fitBackingStore = () => {
-            const scale = pixelScale();
-            canvas.width = width * scale;
-            canvas.height = height * scale;
-            canvas.showArea(0, 0, width, height);
-            // Asked again for the next change of the ratio (zoom, another screen).
-            matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
-                .addEventListener('change', fitBackingStore, {once: true});
-        };
-        fitBackingStore();
+        canvas.width = width;
+        canvas.height = height;
+        canvas.context = canvas.getContext('2d');
     }
 
     function paintPixels(handle, rgba, x, y, w, h) {
-        const canvas = elements.get(handle);
         const bytes = new Uint8ClampedArray(core.HEAPU8.buffer, rgba, w * h * 4);
-        canvas.source.putImageData(new ImageData(bytes, w, h), x, y);
-        canvas.showArea(x, y, w, h);
+        elements.get(handle).context.putImageData(new ImageData(bytes, w, h), x, y);
     }
 
     function paintWhite(handle, x, y, w, h) {
-        const canvas = elements.get(handle);
-        canvas.source.fillStyle = '#fff';
-        canvas.source.fillRect(x, y, w, h);
-        canvas.showArea(x, y, w, h);
+        const {context} = elements.get(handle);
+        context.fillStyle = '#fff';
+        context.fillRect(x, y, w, h);
     }
 
     function createLabel(handle, left, top, width, height, text) {
@@ -98,28 +68,27 @@ const grabsuchePage = (() => {
         elements.get(handle).style.zIndex = position;
     }
 
-    const windowed = (element, handle, left, top, width, height, tabOrder, name) => {
+    // tabPlace: the control's place in the core's tab sequence.
+    const windowed = (element, handle, left, top, width, height, tabPlace, name) => {
         place(element, handle, left, top, width, height);
         element.classList.add('windowed');
-        element.tabIndex = tabOrder + 1;
-        if (name !== '') {
-            element.setAttribute('aria-label', name);
-        }
+        element.tabIndex = tabPlace + 1;
+        element.setAttribute('aria-label', name);
         return element;
     };
 
-    function createButton(handle, left, top, width, height, tabOrder, name, caption) {
+    function createButton(handle, left, top, width, height, tabPlace, name, caption) {
         const button = windowed(document.createElement('button'), handle, left, top, width,
-                                height, tabOrder, name);
+                                height, tabPlace, name);
         button.type = 'button';
         button.textContent = caption;
-        // A mouse click, Enter and Space all arrive as the element's click.
+        // A click of the mouse or a finger; Enter and Space go to the core as keys.
         button.addEventListener('click', () => core._webButtonClick(handle));
     }
 
-    function createEdit(handle, left, top, width, height, tabOrder, name, text) {
+    function createEdit(handle, left, top, width, height, tabPlace, name, text) {
         const edit = windowed(document.createElement('input'), handle, left, top, width, height,
-                              tabOrder, name);
+                              tabPlace, name);
         edit.type = 'text';
         edit.classList.add('edit');
         edit.value = text;
@@ -135,9 +104,9 @@ const grabsuchePage = (() => {
         }
     }
 
-    function createScrollBar(handle, left, top, width, height, tabOrder, name) {
+    function createScrollBar(handle, left, top, width, height, tabPlace, name) {
         const bar = windowed(scrollBarElement(handle, width, height), handle, left, top, width,
-                             height, tabOrder, name);
+                             height, tabPlace, name);
         bar.setAttribute('role', 'scrollbar');
         bar.setAttribute('aria-orientation', 'horizontal');
     }
@@ -151,18 +120,12 @@ const grabsuchePage = (() => {
     const LineDown = 1;
     const PageUp = 2;
     const PageDown = 3;
-    const Top = 4;
-    const Bottom = 5;
-    const keyCodes = {
-        ArrowLeft: LineUp, ArrowUp: LineUp, ArrowRight: LineDown, ArrowDown: LineDown,
-        PageUp, PageDown, Home: Top, End: Bottom,
-    };
     const firstRepeat = 300; // ms from a press on an arrow or the track to its first repeat
     const repeatEvery = 50;
 
     // HTML has no scroll bar control, so this is one: an arrow button at each end, a track and a
     // square thumb. The arrows and the track repeat while held; the thumb is dragged with the
-    // full position; the keys work while the bar has the focus.
+    // full position. Its keys are the core's, and it holds the pointer as the core says.
     function scrollBarElement(handle, width, height) {
         const bar = document.createElement('div');
         bar.className = 'scrollbar';
@@ -226,7 +189,6 @@ const grabsuchePage = (() => {
             if (e.button !== 0 || held !== null) {
                 return;
             }
-            bar.setPointerCapture(e.pointerId);
             const part = e.target === thumb ? thumb : e.target === track ? track : e.target;
             held = {part, pointerX: trackX(e), onPart: true, timer: 0};
             part.classList.add('pressed');
@@ -253,14 +215,8 @@ const grabsuchePage = (() => {
             }
         });
         bar.addEventListener('pointerup', (e) => e.button === 0 && release());
-        bar.addEventListener('lostpointercapture', release);
-        bar.addEventListener('keydown', (e) => {
-            const code = keyCodes[e.key];
-            if (code !== undefined && !e.altKey && !e.ctrlKey && !e.metaKey) {
-                scroll(code);
-                e.preventDefault();
-            }
-        });
+        // A finger's first capture, by the part it touched, passes to the bar: not an end.
+        bar.addEventListener('lostpointercapture', (e) => e.target === bar && release());
         return bar;
     }
 
@@ -269,10 +225,12 @@ const grabsuchePage = (() => {
         client.style.height = `${height}px`;
     }
 
-    // The window's font for the page and for measuring the labels; any sans-serif of that size
-    // stands in where the family is missing.
+    // The window's font for the page and for measuring the labels. Where the family is missing,
+    // the same stand-ins in every engine, the closest first: its TrueType successor, its
+    // successor's usual substitute, then the sans-serif every Linux has.
+    const standIns = '"Microsoft Sans Serif", Tahoma, "DejaVu Sans", sans-serif';
     function useFont(family, pixelHeight) {
-        const font = `${pixelHeight}px "${family}", sans-serif`;
+        const font = `${pixelHeight}px "${family}", ${standIns}`;
         measuring.font = font;
         document.body.style.font = font;
     }
@@ -282,11 +240,11 @@ const grabsuchePage = (() => {
         return Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
     };
 
-    // Once the window is built: input starts to flow, and the first control in tab order
+    // Once the window is built: input starts to flow, and the control the core names first
     // holds the focus.
     function started(module, focusHandle) {
         core = module;
-        elements.get(focusHandle).focus();
+        elements.get(focusHandle).focus({preventScroll: true});
         listen();
         // Once the window shows: the search's first run, which the browser does not
         // optimise yet, on a scratch bitmap (SearchWarmUp.h).
@@ -294,43 +252,44 @@ const grabsuchePage = (() => {
     }
 
     // ---- Input -------------------------------------------------------------------------------
+    // The browser's events go to the core as they come, with DOM's own button numbers
+    // (DomInput.h converts them); the page applies the answers (PageWindow::answer): the
+    // browser's handling suppressed, the pointer captured or let go, the focus moved.
 
     const clientPoint = (e) => {
         const r = client.getBoundingClientRect();
         return [Math.floor(e.clientX - r.left), Math.floor(e.clientY - r.top)];
     };
-    // What the core says got the press: a windowed control's handle, or -1 for a painted
-    // control or none, whose press the page keeps from the browser's own handling.
-    let pressedWindowed = -1;
-    const press = (button, shift, [x, y]) => {
-        pressedWindowed = core._webMousePress(button, shift, x, y);
-        return pressedWindowed;
-    };
-    const move = (shift, [x, y]) => core._webMouseMove(shift, x, y);
-    const releaseButton = (button, shift, [x, y]) => core._webMouseRelease(button, shift, x, y);
+    const modifiers = (e) =>
+        (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0) | (e.metaKey ? 8 : 0);
 
-    function mouseDown(e) {
-        const button = buttonOf(e.button);
-        const target = press(button, shiftOf(e), clientPoint(e));
-        if (target < 0 || button === Middle) {
-            e.preventDefault(); // no focus, selection, autoscroll or paste
+    const Take = 1; // PointerCapture as the core numbers it
+    const Release = 2;
+    function apply(answer, e) {
+        if (answer & 1) {
+            e.preventDefault();
         }
-        if (button === Left) {
+        const capture = (answer >> 1) & 3;
+        const target = ((answer >> 3) & 0x1fff) - 1;
+        const focus = (answer >> 16) - 1;
+        if (capture === Take) {
             (target < 0 ? client : elements.get(target)).setPointerCapture(e.pointerId);
+        } else if (capture === Release && e.target.hasPointerCapture?.(e.pointerId)) {
+            e.target.releasePointerCapture(e.pointerId);
+        }
+        if (focus >= 0) {
+            elements.get(focus).focus();
         }
     }
-
-    // A further button pressed or released while one is held arrives as a move.
-    function mouseMove(e) {
-        const button = buttonOf(e.button);
-        if (e.button < 0) {
-            move(shiftOf(e), clientPoint(e));
-        } else if (e.buttons & buttonBit[button]) {
-            mouseDown(e);
-        } else {
-            releaseButton(button, shiftOf(e), clientPoint(e));
-        }
-    }
+    // Whether the last pointer answer suppressed the browser's handling: the mouse events,
+    // context menu and clicks the browser derives from that pointer event are kept alike.
+    let suppressed = false;
+    const applyPointer = (answer, e) => {
+        suppressed = (answer & 1) !== 0;
+        apply(answer, e);
+    };
+    const report = (exported, e, button, buttons, [x, y] = clientPoint(e)) =>
+        applyPointer(exported(button, buttons, modifiers(e), x, y), e);
 
     // Touch and pen: a tap is a left press, a press held still for longPress ms a right one.
     // Until one of the two is known the press waits, and a move beyond slop makes it a left
@@ -338,41 +297,53 @@ const grabsuchePage = (() => {
     const longPress = 500;
     const slop = 4; // CSS px a finger may wander and still be held still
     let touch = null;
+    const held = () => (touch.button === 0 ? 1 : 2); // DOM's buttons while pressed
     function touchDown(e) {
-        const at = clientPoint(e);
-        touch = {id: e.pointerId, at, x: e.clientX, y: e.clientY, button: -1};
-        touch.timer = setTimeout(() => begin(Right), longPress);
-        const begin = (button) => {
-            clearTimeout(touch.timer);
-            touch.button = button;
-            move(0, at);
-            press(button, button === Left ? 8 : 16, at);
-        };
-        touch.begin = begin;
-        if (!e.target.closest('.windowed')) {
-            e.preventDefault();
-        }
+        touch = {id: e.pointerId, down: e, at: clientPoint(e), button: -1};
+        touch.timer = setTimeout(() => touchBegin(2), longPress);
+    }
+    function touchBegin(button) {
+        clearTimeout(touch.timer);
+        touch.button = button;
+        report(core._webPointerMove, touch.down, -1, 0, touch.at);
+        report(core._webMousePress, touch.down, button, held(), touch.at);
     }
     function touchMove(e) {
         if (touch.button < 0) {
-            if (Math.hypot(e.clientX - touch.x, e.clientY - touch.y) <= slop) {
+            const {clientX, clientY} = touch.down;
+            if (Math.hypot(e.clientX - clientX, e.clientY - clientY) <= slop) {
                 return;
             }
-            touch.begin(Left);
+            touchBegin(0);
         }
-        move(touch.button === Left ? 8 : 0, clientPoint(e));
+        report(core._webPointerMove, e, -1, held());
     }
     function touchUp(e) {
         if (touch.button < 0) {
-            touch.begin(Left);
+            touchBegin(0);
         }
-        releaseButton(touch.button, 0, clientPoint(e));
+        report(core._webMouseRelease, e, touch.button, 0);
         touch = null;
+    }
+    // A second finger, or the browser taking the touch for a pinch, drops a press still
+    // waiting: two fingers zoom and pan the page and never mark.
+    function touchCancel(e) {
+        if (touch.button < 0) {
+            clearTimeout(touch.timer);
+            touch = null;
+        } else {
+            touchUp(e);
+        }
     }
     // A finger never hovers; a pen does, and its barrel button presses as a mouse's would.
     const isTracked = (e) => touch !== null && e.pointerId === touch.id;
     const startsTouch = (e) => e.pointerType !== 'mouse' && e.button === 0;
 
+    // The keys by their place in the core's Key. Tab is not among them: in a page the browser
+    // moves the focus, along the tab indices the core's sequence gives and past the last control
+    // out to the page itself, where the characters typed reach the window.
+    const keyNames = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'PageUp', 'PageDown',
+                      'Home', 'End', null, 'Enter', ' '];
     // A character typed while no control has the focus is sent to the window itself.
     const typedCharacter = (e) => {
         const named = {Enter: 13, Backspace: 8, Escape: 27};
@@ -397,52 +368,41 @@ const grabsuchePage = (() => {
         addEventListener('resize', showArea);
         document.addEventListener('pointerdown', (e) => {
             if (!startsTouch(e)) {
-                mouseDown(e);
+                const [x, y] = clientPoint(e);
+                applyPointer(core._webMousePress(e.button, e.buttons, modifiers(e), x, y), e);
             } else if (touch === null) {
                 touchDown(e);
+            } else if (e.pointerType === 'touch') {
+                touchCancel(e);
             }
         }, options);
         document.addEventListener('pointermove', (e) => {
             if (isTracked(e)) {
                 touchMove(e);
             } else if (e.pointerType !== 'touch') {
-                mouseMove(e);
+                report(core._webPointerMove, e, e.button, e.buttons);
             }
         }, options);
-        const up = (e) => {
+        document.addEventListener('pointerup', (e) => {
             if (isTracked(e)) {
                 touchUp(e);
             } else if (e.pointerType !== 'touch') {
-                releaseButton(buttonOf(e.button), shiftOf(e), clientPoint(e));
-            }
-        };
-        document.addEventListener('pointerup', up, options);
-        document.addEventListener('pointercancel', up, options);
-        document.addEventListener('mousedown', (e) => {
-            if (pressedWindowed < 0 || e.button === 1) {
-                e.preventDefault();
+                report(core._webMouseRelease, e, e.button, e.buttons);
             }
         }, options);
-        document.addEventListener('auxclick', (e) => e.preventDefault(), options);
-        document.addEventListener('contextmenu', (e) => {
-            if (!e.target.classList.contains('edit')) {
-                e.preventDefault();
-            }
-        }, options);
-        // Keys a focused control leaves do not scroll the page either; the text box keeps its
-        // arrows, Home and End for the caret.
-        const scrolling = ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'PageUp',
-                           'PageDown', 'Home', 'End'];
-        const caret = ['ArrowLeft', 'ArrowRight', 'Home', 'End'];
+        document.addEventListener('pointercancel', (e) => isTracked(e) && touchCancel(e),
+                                  options);
+        for (const derived of ['mousedown', 'contextmenu', 'auxclick']) {
+            document.addEventListener(derived, (e) => suppressed && e.preventDefault(), options);
+        }
         document.addEventListener('keydown', (e) => {
+            const control = e.target.closest?.('.windowed');
             const key = typedCharacter(e);
-            const control = e.target.closest('.windowed');
-            if (control === null && key !== undefined) {
+            if (control) {
+                apply(core._webKeyDown(control.handle, keyNames.indexOf(e.key), modifiers(e)), e);
+            } else if (key !== undefined) {
                 e.preventDefault();
                 core._webKeyPress(key);
-            } else if (control !== null && scrolling.includes(e.key) &&
-                       !(control.classList.contains('edit') && caret.includes(e.key))) {
-                e.preventDefault();
             }
         });
     }

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Lines painted on a surface, by their ends: one per slot of a small table, a later one taking
+// the place of an earlier. A slot keeps 32 bits; the line is numbered, the number mixed by an
+// invertible multiplication, and the slot chosen by the upper bits keeps the lower ones, so
+// that no line is ever taken for another.
+class DrawnLineTable {
+public:
+    // For a surface of width x height pixels. One of more than 2^23 pixels has lines whose
+    // lower bits do not fit a slot: the table then remembers none.
+    DrawnLineTable(std::int32_t width, std::int32_t height)
+        : surfaceWidth(static_cast<std::uint64_t>(width)),
+          surfaceHeight(static_cast<std::uint64_t>(height)) {
+        const auto pointBits = static_cast<int>(std::bit_width(surfaceWidth * surfaceHeight - 1));
+        indexBits = 2 * pointBits < SlotBits ? 2 * pointBits : SlotBits;
+        keptBits = 2 * pointBits - indexBits;
+    }
+
+    // Whether the line from (x0, y0) to (x1, y1), all on the surface, has been remembered and
+    // not displaced since; remembers it otherwise.
+    bool seenBefore(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
+        if (keptBits > MaxKeptBits) {
+            return false;
+        }
+        if (slots.empty()) {
+            slots.assign(std::size_t{1} << indexBits, Empty);
+        }
+        const std::uint64_t line =
+            ((static_cast<std::uint64_t>(x0) * surfaceHeight + static_cast<std::uint64_t>(y0)) *
+                 surfaceWidth +
+             static_cast<std::uint64_t>(x1)) *
+                surfaceHeight +
+            static_cast<std::uint64_t>(y1);
+        const std::uint64_t mixed =
+            (line * Mixer) & ((std::uint64_t{1} << (indexBits + keptBits)) - 1);
+        std::uint32_t& slot = slots[static_cast<std::size_t>(mixed >> keptBits)];
+        const auto kept = static_cast<std::uint32_t>(mixed & ((std::uint64_t{1} << keptBits) - 1));
+        if (slot == kept) {
+            return true;
+        }
+        slot = kept;
+        return false;
+    }
+
+private:
+    // 2^16 slots of 4 bytes: fewer lines fall out of a smaller table (measured on the
+    // benchmark's searches), and a larger one hardly keeps more.
+    static constexpr int SlotBits = 16;
+    // A kept part below 2^31 never reads as Empty.
+    static constexpr int MaxKeptBits = 31;
+    static constexpr std::uint32_t Empty = ~std::uint32_t{0};
+    // Odd, so that multiplying by it modulo a power of two is invertible.
+    static constexpr std::uint64_t Mixer = 0x9E3779B97F4A7C15u;
+
+    std::uint64_t surfaceWidth;
+    std::uint64_t surfaceHeight;
+    int indexBits = 0;
+    int keptBits = 0;
+    std::vector<std::uint32_t> slots; // made on first use
+};
