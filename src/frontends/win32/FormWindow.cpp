@@ -276,14 +276,14 @@ void FormWindow::showDamage(const Damage& damage) {
 
 LRESULT CALLBACK FormWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (isMouseMessage(message)) {
+        self->mouse(message, wParam, pointOf(lParam));
+        return 0;
+    }
     return self->handleMessage(message, wParam, lParam);
 }
 
 LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (isMouseMessage(message)) {
-        mouse(message, wParam, pointOf(lParam));
-        return 0;
-    }
     switch (message) {
     case WM_PAINT:
         paint();
