@@ -4,8 +4,9 @@
 //
 //   engines                          ['chromium', 'firefox', 'webkit']; GRABSUCHE_ENGINES (a
 //                                    comma-separated list) picks some of them
-//   inEveryEngine(body)              describes body once per engine, the engines side by side,
-//                                    the tests of one engine one after another;
+//   inEveryEngine(body)              describes body once per engine, one engine after another
+//                                    (side by side, a loaded machine delayed the touch tests'
+//                                    timing), the tests of one engine one after another;
 //                                    body({engine, open}) with open(options) = openPage(...)
 //   launch(engine) -> browser        {engine, handle}; handle.close() ends it (inEveryEngine
 //                                    launches and ends one per engine)
@@ -75,7 +76,7 @@ export async function openPage(browser, {scale = 1, url = pageUrl, hasTouch = fa
 export const skipIn = (engine, reasons) => ({skip: reasons[engine] ?? false});
 
 export function inEveryEngine(body) {
-    describe('in every engine', {concurrency: true}, () => {
+    describe('in every engine', {concurrency: 1}, () => {
         for (const engine of engines) {
             describe(engine, {concurrency: 1}, () => {
                 let browser;
