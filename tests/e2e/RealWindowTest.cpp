@@ -156,22 +156,9 @@ void RealWindowTest::clickOnImage(QPoint at, int button) {
 }
 
 QImage RealWindowTest::drawingAreaShowing(const QImage& expected, QRect region) {
-    // The window repaints once it has handled the input; look until it has, for a while.
-    QImage area;
-    const auto giveUp = std::chrono::steady_clock::now() + 20s;
-    do {
-        const QImage screen = screenshot();
-        if (screen.isNull()) {
-            ADD_FAILURE() << "cannot read the screenshot";
-            return {};
-        }
-        area = screen.copy(QRect(imageTopLeft, QSize(ImageWidth, ImageHeight)));
-        if (pixelsDiffering(area, expected, region) == 0 || !programRunning()) {
-            break;
-        }
-        QThread::msleep(200);
-    } while (std::chrono::steady_clock::now() < giveUp);
-    return area;
+    return screenUntilShowing([this] { return screenshot(); },
+                              QRect(imageTopLeft, QSize(ImageWidth, ImageHeight)), expected, region,
+                              [this] { return programRunning(); });
 }
 
 bool RealWindowTest::programRunning() const {
@@ -226,4 +213,24 @@ int pixelsDiffering(const QImage& a, const QImage& b, QRect region) {
         }
     }
     return differing;
+}
+
+QImage screenUntilShowing(const std::function<QImage()>& screenshot, QRect area,
+                          const QImage& expected, QRect region,
+                          const std::function<bool()>& programRunning) {
+    QImage shown;
+    const auto giveUp = std::chrono::steady_clock::now() + 20s;
+    do {
+        const QImage screen = screenshot();
+        if (screen.isNull()) {
+            ADD_FAILURE() << "cannot read the screenshot";
+            return {};
+        }
+        shown = screen.copy(area);
+        if (pixelsDiffering(shown, expected, region) == 0 || !programRunning()) {
+            break;
+        }
+        QThread::msleep(200);
+    } while (std::chrono::steady_clock::now() < giveUp);
+    return shown;
 }

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -93,3 +94,10 @@ QProcessEnvironment withSanitizerOptions(QProcessEnvironment environment);
 QImage shownAs(const DrawingSurface& surface);
 // How many pixels of region differ between two images.
 int pixelsDiffering(const QImage& a, const QImage& b, QRect region);
+// Screenshots of the drawing area, at area on the screen, until one shows expected within
+// region (in the area's pixels) or the program has ended, for at most 20 s: the window repaints
+// once it has handled the input. The last one; a null image, and a failure, when no screenshot
+// could be read.
+QImage screenUntilShowing(const std::function<QImage()>& screenshot, QRect area,
+                          const QImage& expected, QRect region,
+                          const std::function<bool()>& programRunning);

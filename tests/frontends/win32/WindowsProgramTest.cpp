@@ -134,21 +134,9 @@ void WindowsProgram::key(const QString& keys) {
 }
 
 QImage WindowsProgram::drawingAreaShowing(const QImage& expected) {
-    QImage area;
-    const auto giveUp = std::chrono::steady_clock::now() + 20s;
-    do {
-        const QImage screen = screenshot();
-        if (screen.isNull()) {
-            ADD_FAILURE() << "cannot read the screenshot";
-            return {};
-        }
-        area = screen.copy(QRect(imageTopLeft, QSize(ImageWidth, ImageHeight)));
-        if (pixelsDiffering(area, expected, area.rect()) == 0 || !programRunning()) {
-            break;
-        }
-        QThread::msleep(200);
-    } while (std::chrono::steady_clock::now() < giveUp);
-    return area;
+    return screenUntilShowing([this] { return screenshot(); },
+                              QRect(imageTopLeft, QSize(ImageWidth, ImageHeight)), expected,
+                              expected.rect(), [this] { return programRunning(); });
 }
 
 QImage WindowsProgram::screenshot() {
