@@ -102,19 +102,23 @@ BlackRegion::BlackRegion(const DrawingSurface& drawing, const std::array<TPointR
         }
         levels.push_back(offsets);
     }
+    levelRows.resize(levels.size());
     top = std::min({triangle[0].Y, triangle[1].Y, triangle[2].Y});
     bottom = std::max({triangle[0].Y, triangle[1].Y, triangle[2].Y});
 }
 
 void BlackRegion::refresh() {
-    std::erase_if(
-        holes, [this](const Pixel& hole) { return surface.pixel(hole.x, hole.y) == BlackPixel; });
+    const std::uint8_t* const bits = surface.pixels().data();
+    const auto width = static_cast<std::size_t>(surface.width());
+    std::erase_if(holes, [bits, width](const Pixel& hole) {
+        return bits[static_cast<std::size_t>(hole.y) * width + static_cast<std::size_t>(hole.x)] ==
+               BlackPixel;
+    });
     const int heldLevel = level;
     std::vector<Pixel> whites;
     while (canGrow()) {
         whites.clear();
-        const Offsets* inner = isEmpty() ? nullptr : &levels[static_cast<std::size_t>(level)];
-        if (!collectWhites(inner, levels[static_cast<std::size_t>(level + 1)], whites)) {
+        if (!collectWhites(static_cast<std::size_t>(level + 1), whites)) {
             break;
         }
         ++level;
@@ -243,8 +247,20 @@ BlackRegion::Part BlackRegion::nearHolesWithin(std::int32_t x0, std::int32_t y0,
     return near;
 }
 
-bool BlackRegion::collectWhites(const Offsets* inner, const Offsets& outer,
-                                std::vector<Pixel>& whites) const {
+const std::vector<BlackRegion::Row>& BlackRegion::centreRows(std::size_t of) {
+    std::vector<Row>& rows = levelRows[of];
+    if (rows.empty()) {
+        for (std::int64_t y = top; y <= bottom; ++y) {
+            rows.push_back(rowAt(levels[of], 1, y));
+        }
+    }
+    return rows;
+}
+
+bool BlackRegion::collectWhites(std::size_t outer, std::vector<Pixel>& whites) {
+    const std::vector<Row>& outerRows = centreRows(outer);
+    const std::vector<Row>* innerRows =
+        isEmpty() ? nullptr : &centreRows(static_cast<std::size_t>(level));
     const std::uint8_t* const bits = surface.pixels().data();
     const auto width = static_cast<std::size_t>(surface.width());
     const auto scan = [&](std::int64_t y, std::int64_t left, std::int64_t right) {
@@ -265,8 +281,9 @@ bool BlackRegion::collectWhites(const Offsets* inner, const Offsets& outer,
         return true;
     };
     for (std::int64_t y = top; y <= bottom; ++y) {
-        const Row out = rowAt(outer, 1, y);
-        const Row in = inner != nullptr ? rowAt(*inner, 1, y) : Row{0, -1};
+        const auto r = static_cast<std::size_t>(y - top);
+        const Row out = outerRows[r];
+        const Row in = innerRows != nullptr ? (*innerRows)[r] : Row{0, -1};
         const bool whole = in.left > in.right;
         if (!scan(y, out.left, whole ? out.right : std::min(out.right, in.left - 1)) ||
             (!whole && !scan(y, std::max(out.left, in.right + 1), out.right))) {

@@ -179,8 +179,12 @@ private:
         return {static_cast<std::int32_t>(std::clamp<std::int64_t>(x, 0, surface.width() - 1)),
                 static_cast<std::int32_t>(std::clamp<std::int64_t>(y, 0, surface.height() - 1))};
     }
-    bool collectWhites(const Offsets* inner, const Offsets& outer,
-                       std::vector<Pixel>& whites) const;
+    // The whites that level outer adds to the current one; false where they would make more
+    // holes than MaxHoles.
+    bool collectWhites(std::size_t outer, std::vector<Pixel>& whites);
+    // The pixel centres of rows top .. bottom within a level, worked out once: a level too
+    // white to be taken is looked at again at later refreshes.
+    const std::vector<Row>& centreRows(std::size_t of);
     // Whether no hole lies on pixels part of the line; looks at each.
     bool noHoleOn(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
                   const Part& part) const;
@@ -198,6 +202,7 @@ private:
     // lies inside has 2 (a x + b y) <= this.
     Offsets squareLimits{};
     std::vector<Pixel> holes;
+    std::vector<std::vector<Row>> levelRows; // centreRows per level, empty until first asked
     // Per row of the surface, the x whose pixel-sized square lies inside the current level.
     std::vector<Row> squareRows;
     std::uint32_t rowsKnown = 0; // squareRows.size(), kept where the walk reads it quickly
