@@ -30,21 +30,21 @@ public:
         if (slots.empty()) {
             slots.assign(std::size_t{1} << indexBits, Empty);
         }
-        const std::uint64_t line =
-            ((static_cast<std::uint64_t>(x0) * surfaceHeight + static_cast<std::uint64_t>(y0)) *
-                 surfaceWidth +
-             static_cast<std::uint64_t>(x1)) *
-                surfaceHeight +
-            static_cast<std::uint64_t>(y1);
-        const std::uint64_t mixed =
-            (line * Mixer) & ((std::uint64_t{1} << (indexBits + keptBits)) - 1);
-        std::uint32_t& slot = slots[static_cast<std::size_t>(mixed >> keptBits)];
-        const auto kept = static_cast<std::uint32_t>(mixed & ((std::uint64_t{1} << keptBits) - 1));
-        if (slot == kept) {
+        const Place place = placeOf(x0, y0, x1, y1);
+        std::uint32_t& slot = slots[place.slot];
+        if (slot == place.kept) {
             return true;
         }
-        slot = kept;
+        slot = place.kept;
         return false;
+    }
+
+    // Starts fetching the slot of that line, for a seenBefore a little later: the table is
+    // larger than the nearest caches.
+    void prefetch(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) const {
+        if (!slots.empty()) {
+            __builtin_prefetch(&slots[placeOf(x0, y0, x1, y1).slot]);
+        }
     }
 
 private:
@@ -56,6 +56,23 @@ private:
     static constexpr std::uint32_t Empty = ~std::uint32_t{0};
     // Odd, so that multiplying by it modulo a power of two is invertible.
     static constexpr std::uint64_t Mixer = 0x9E3779B97F4A7C15u;
+
+    struct Place {
+        std::size_t slot;
+        std::uint32_t kept;
+    };
+    Place placeOf(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) const {
+        const std::uint64_t line =
+            ((static_cast<std::uint64_t>(x0) * surfaceHeight + static_cast<std::uint64_t>(y0)) *
+                 surfaceWidth +
+             static_cast<std::uint64_t>(x1)) *
+                surfaceHeight +
+            static_cast<std::uint64_t>(y1);
+        const std::uint64_t mixed =
+            (line * Mixer) & ((std::uint64_t{1} << (indexBits + keptBits)) - 1);
+        return {static_cast<std::size_t>(mixed >> keptBits),
+                static_cast<std::uint32_t>(mixed & ((std::uint64_t{1} << keptBits) - 1))};
+    }
 
     std::uint64_t surfaceWidth;
     std::uint64_t surfaceHeight;

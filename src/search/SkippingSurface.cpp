@@ -8,6 +8,9 @@ void SkippingSurface::lineToSlowly(std::int32_t x, std::int32_t y) {
         penY = y;
         return;
     }
+    // The table of drawn lines is larger than the nearest caches: its slot for the line is
+    // fetched while the region is asked.
+    drawnLines.prefetch(penX, penY, x, y);
     const bool held = region.holds(x, y);
     if (penHeld && held && linesToRefresh != 0 &&
         (region.noHoleWithin(penX, penY, x, y) || region.passesNoHole(penX, penY, x, y))) {
@@ -30,18 +33,23 @@ void SkippingSurface::paintLine(std::int32_t x, std::int32_t y, bool held) {
             return;
         }
     }
-    if (drawnBefore(x, y)) {
+    const bool dense = region.holeCount() > DenseHoles;
+    if (!dense && penHeld && held) {
+        // Its part near holes first, which gives the table's slot time to arrive.
+        const BlackRegion::Part near = region.nearHoles(penX, penY, x, y);
+        if (near.first > near.last || drawnBefore(x, y)) {
+            skipBlackLine(x, y, held);
+            return;
+        }
+        finish();
+        surface.lineToPainting(x, y, near.first, near.last);
+    } else if (drawnBefore(x, y)) {
         // Painted once in this search, so black now.
         skipBlackLine(x, y, held);
         return;
-    }
-    if (region.holeCount() > DenseHoles) {
+    } else if (dense) {
         finish();
         surface.lineTo(x, y);
-    } else if (penHeld && held) {
-        const BlackRegion::Part near = region.nearHoles(penX, penY, x, y);
-        finish();
-        surface.lineToPainting(x, y, near.first, near.last);
     } else {
         const BlackRegion::Part known = region.knownBlack(penX, penY, x, y);
         if (known.first == 0 && known.last == linePixels(penX, penY, x, y) - 1 &&
