@@ -8,9 +8,6 @@ void SkippingSurface::lineToSlowly(std::int32_t x, std::int32_t y) {
         penY = y;
         return;
     }
-    // The table of drawn lines is larger than the nearest caches: its slot for the line is
-    // fetched while the region is asked.
-    drawnLines.prefetch(penX, penY, x, y);
     const bool held = region.holds(x, y);
     if (penHeld && held && linesToRefresh != 0 &&
         (region.noHoleWithin(penX, penY, x, y) || region.passesNoHole(penX, penY, x, y))) {
@@ -18,6 +15,9 @@ void SkippingSurface::lineToSlowly(std::int32_t x, std::int32_t y) {
         skipLine(x, y);
         penHeld = true;
     } else {
+        // The table of drawn lines is larger than the nearest caches: its slot for the line is
+        // fetched while the region is asked.
+        drawnLines.prefetch(penX, penY, x, y);
         paintLine(x, y, held);
     }
 }
