@@ -119,31 +119,29 @@ private:
     std::size_t skipCoveredWhere(std::span<const TPointRec> points, std::size_t first,
                                  NoHole noHoleWithin) {
         const BlackRegion::HeldRows held = region.heldRows();
-        std::int32_t x0 = penX;
-        std::int32_t y0 = penY;
-        std::int32_t startX = lastStartX;
-        std::int32_t startY = lastStartY;
-        std::int64_t lines = linesToRefresh;
+        const std::size_t end =
+            first + static_cast<std::size_t>(std::min<std::int64_t>(
+                        static_cast<std::int64_t>(points.size() - first), linesToRefresh));
+        const TPointRec pen{penX, penY};
+        const TPointRec* from = &pen;
         std::size_t next = first;
-        for (; next < points.size() && lines != 0; ++next) {
-            const std::int32_t x = points[next].X;
-            const std::int32_t y = points[next].Y;
-            if (!held.holds(x, y) || !noHoleWithin(x0, y0, x, y)) {
+        for (; next < end; ++next) {
+            const TPointRec& to = points[next];
+            if (!held.holds(to.X, to.Y) || !noHoleWithin(from->X, from->Y, to.X, to.Y)) {
                 break;
             }
-            --lines;
-            // A line of no length leaves the pen and the last start where they were.
-            const bool moves = x != x0 || y != y0;
-            startX = moves ? x0 : startX;
-            startY = moves ? y0 : startY;
-            x0 = x;
-            y0 = y;
+            from = &to;
         }
-        penX = x0;
-        penY = y0;
-        lastStartX = startX;
-        lastStartY = startY;
-        linesToRefresh = lines;
+        if (next != first) {
+            // The start of the run's last line, even where it has no length: the damage of the
+            // run holds it and the line all the same, so finish() adds nothing from it.
+            const TPointRec& start = next - first >= 2 ? points[next - 2] : pen;
+            lastStartX = start.X;
+            lastStartY = start.Y;
+            penX = points[next - 1].X;
+            penY = points[next - 1].Y;
+            linesToRefresh -= static_cast<std::int64_t>(next - first);
+        }
         return next;
     }
     // Every line the quick case above does not take.
