@@ -82,7 +82,8 @@ public:
                     return;
                 }
             }
-            lineTo(points[next].X, points[next].Y);
+            // Not the quick case: skipCovered stopped here, or the starts are not covered.
+            lineToSlowly(points[next].X, points[next].Y);
         }
     }
 
@@ -127,7 +128,8 @@ private:
         std::size_t next = first;
         for (; next < end; ++next) {
             const TPointRec& to = points[next];
-            if (!held.holds(to.X, to.Y) || !noHoleWithin(from->X, from->Y, to.X, to.Y)) {
+            if (!held.holds(to.X, to.Y) || !noHoleWithin(from->X, from->Y, to.X, to.Y))
+                [[unlikely]] {
                 break;
             }
             from = &to;
