@@ -42,30 +42,14 @@ public:
         penHeld = region.holds(x, y);
     }
 
+    // A line from the pen to (x, y), as linesTo takes it.
     void lineTo(std::int32_t x, std::int32_t y) {
-        // The common case once the region has formed: a line inside it, in a run of skipped
-        // lines whose starts can widen the damage no further.
-        if (startsCovered && linesToRefresh != 0 && region.holds(x, y) &&
-            region.noHoleWithin(penX, penY, x, y)) {
-            --linesToRefresh;
-            if (x != penX || y != penY) {
-                lastStartX = penX;
-                lastStartY = penY;
-                penX = x;
-                penY = y;
-            }
-            return;
-        }
-        if (!regionPossible) {
-            surface.lineTo(x, y);
-            penX = x;
-            penY = y;
-            return;
-        }
-        lineToSlowly(x, y);
+        const TPointRec point{x, y};
+        linesTo({&point, 1});
     }
 
-    // lineTo through each point in turn.
+    // Lines from the pen through each point in turn; those inside the region in a run whose
+    // starts are covered take the quick case.
     void linesTo(std::span<const TPointRec> points) {
         if (!regionPossible) {
             for (const TPointRec& point : points) {
@@ -101,9 +85,10 @@ public:
     }
 
 private:
-    // The quick case of lineTo for points from first on, as long as it holds, with the pen,
-    // the count and the region's rows kept in registers; the index of the first point it does
-    // not take. Without holes, the region's box of holes need not be looked at.
+    // The quick case, a line inside the region with no hole near it and lines left before the
+    // next refresh, for points from first on as long as it holds, with the region's rows kept
+    // in registers; the index of the first point it does not take. Without holes, the
+    // region's box of holes need not be looked at.
     std::size_t skipCovered(std::span<const TPointRec> points, std::size_t first) {
         if (region.holeCount() == 0) {
             return skipCoveredWhere(
