@@ -12,6 +12,18 @@ constexpr std::uint32_t halfWayOfNonNegative(std::uint32_t a, std::uint32_t b) {
     return (sum + ((sum >> 1) & 1)) >> 1;
 }
 
+// halfWayOfNonNegative of two pairs at once, a pair in each 32-bit half of the words, all four
+// below 2^31: the walk's point and vertex as TPointRec lies in memory, both coordinates in one
+// step. Neither half's sum carries into the other; the masks keep what the shift moves across
+// halves apart. With half = sum / 2, an odd sum rounds up where half is odd:
+// half + (half & sum & 1).
+constexpr std::uint64_t halfWayOfNonNegativePairs(std::uint64_t a, std::uint64_t b) {
+    constexpr std::uint64_t Ones = 0x0000000100000001; // bit 0 of each half
+    const std::uint64_t sum = a + b;
+    const std::uint64_t half = sum >> 1;
+    return (half & ~(Ones << 31)) + (half & sum & Ones);
+}
+
 // Half of |a + b|, rounded to the nearest integer with halves going to the even neighbour:
 // HalfWay(2, 3) = 2, HalfWay(3, 4) = 4, HalfWay(-3, 0) = 2.
 //

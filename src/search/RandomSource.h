@@ -34,7 +34,8 @@ template <RandomWords Random> std::uint64_t redrawnProduct(Random& random) {
 // The products of two words in turn, one of them at least unfair, made into those of the
 // first two fair words from there on.
 template <RandomWords Random>
-void redrawnPair(Random& random, std::uint64_t& first, std::uint64_t& second) {
+std::array<std::uint64_t, 2> redrawnPair(Random& random, std::uint64_t first,
+                                         std::uint64_t second) {
     std::array<std::uint64_t, 2> fair{};
     std::size_t count = 0;
     for (const std::uint64_t product : {first, second}) {
@@ -45,9 +46,9 @@ void redrawnPair(Random& random, std::uint64_t& first, std::uint64_t& second) {
     for (; count < fair.size(); ++count) {
         fair[count] = redrawnProduct(random);
     }
-    first = fair[0];
-    second = fair[1];
+    return fair;
 }
+
 } // namespace vertexChoice
 
 // One of the vertices 0, 1 and 2, each exactly equally likely: the upper half of word * 3
@@ -57,7 +58,11 @@ void redrawnPair(Random& random, std::uint64_t& first, std::uint64_t& second) {
 template <RandomWords Random> inline std::int32_t chooseVertex(Random& random) {
     std::uint64_t product = std::uint64_t{random.next()} * vertexChoice::Choices;
     if (static_cast<std::uint32_t>(product) < vertexChoice::Unfair) [[unlikely]] {
-        product = vertexChoice::redrawnProduct(random);
+        // Redrawn from a copy handed back, so that the source never has its address taken
+        // and a walk keeps it in registers.
+        Random copy = random;
+        product = vertexChoice::redrawnProduct(copy);
+        random = copy;
     }
     return static_cast<std::int32_t>(product >> 32);
 }
@@ -65,11 +70,14 @@ template <RandomWords Random> inline std::int32_t chooseVertex(Random& random) {
 // Two vertices in turn, as two calls of chooseVertex give them, from two words drawn at once.
 template <PairedWords Random> inline std::array<std::int32_t, 2> chooseTwoVertices(Random& random) {
     const std::array<std::uint32_t, 2> words = random.nextTwo();
-    std::uint64_t first = std::uint64_t{words[0]} * vertexChoice::Choices;
-    std::uint64_t second = std::uint64_t{words[1]} * vertexChoice::Choices;
-    if ((static_cast<std::uint32_t>(first) < vertexChoice::Unfair) |
-        (static_cast<std::uint32_t>(second) < vertexChoice::Unfair)) [[unlikely]] {
-        vertexChoice::redrawnPair(random, first, second);
+    std::array<std::uint64_t, 2> products{std::uint64_t{words[0]} * vertexChoice::Choices,
+                                          std::uint64_t{words[1]} * vertexChoice::Choices};
+    if ((static_cast<std::uint32_t>(products[0]) < vertexChoice::Unfair) |
+        (static_cast<std::uint32_t>(products[1]) < vertexChoice::Unfair)) [[unlikely]] {
+        Random copy = random; // as in chooseVertex
+        products = vertexChoice::redrawnPair(copy, products[0], products[1]);
+        random = copy;
     }
-    return {static_cast<std::int32_t>(first >> 32), static_cast<std::int32_t>(second >> 32)};
+    return {static_cast<std::int32_t>(products[0] >> 32),
+            static_cast<std::int32_t>(products[1] >> 32)};
 }

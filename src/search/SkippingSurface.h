@@ -42,30 +42,14 @@ public:
         penHeld = region.holds(x, y);
     }
 
+    // A line from the pen to (x, y), as linesTo takes it.
     void lineTo(std::int32_t x, std::int32_t y) {
-        // The common case once the region has formed: a line inside it, in a run of skipped
-        // lines whose starts can widen the damage no further.
-        if (startsCovered && linesToRefresh != 0 && region.holds(x, y) &&
-            region.noHoleWithin(penX, penY, x, y)) {
-            --linesToRefresh;
-            if (x != penX || y != penY) {
-                lastStartX = penX;
-                lastStartY = penY;
-                penX = x;
-                penY = y;
-            }
-            return;
-        }
-        if (!regionPossible) {
-            surface.lineTo(x, y);
-            penX = x;
-            penY = y;
-            return;
-        }
-        lineToSlowly(x, y);
+        const TPointRec point{x, y};
+        linesTo({&point, 1});
     }
 
-    // lineTo through each point in turn.
+    // Lines from the pen through each point in turn; those inside the region in a run whose
+    // starts are covered take the quick case.
     void linesTo(std::span<const TPointRec> points) {
         if (!regionPossible) {
             for (const TPointRec& point : points) {
@@ -82,7 +66,8 @@ public:
                     return;
                 }
             }
-            lineTo(points[next].X, points[next].Y);
+            // Not the quick case: skipCovered stopped here, or the starts are not covered.
+            lineToSlowly(points[next].X, points[next].Y);
         }
     }
 
@@ -100,9 +85,10 @@ public:
     }
 
 private:
-    // The quick case of lineTo for points from first on, as long as it holds, with the pen,
-    // the count and the region's rows kept in registers; the index of the first point it does
-    // not take. Without holes, the region's box of holes need not be looked at.
+    // The quick case, a line inside the region with no hole near it and lines left before the
+    // next refresh, for points from first on as long as it holds, with the region's rows kept
+    // in registers; the index of the first point it does not take. Without holes, the
+    // region's box of holes need not be looked at.
     std::size_t skipCovered(std::span<const TPointRec> points, std::size_t first) {
         if (region.holeCount() == 0) {
             return skipCoveredWhere(
@@ -119,31 +105,30 @@ private:
     std::size_t skipCoveredWhere(std::span<const TPointRec> points, std::size_t first,
                                  NoHole noHoleWithin) {
         const BlackRegion::HeldRows held = region.heldRows();
-        std::int32_t x0 = penX;
-        std::int32_t y0 = penY;
-        std::int32_t startX = lastStartX;
-        std::int32_t startY = lastStartY;
-        std::int64_t lines = linesToRefresh;
+        const std::size_t end =
+            first + static_cast<std::size_t>(std::min<std::int64_t>(
+                        static_cast<std::int64_t>(points.size() - first), linesToRefresh));
+        const TPointRec pen{penX, penY};
+        const TPointRec* from = &pen;
         std::size_t next = first;
-        for (; next < points.size() && lines != 0; ++next) {
-            const std::int32_t x = points[next].X;
-            const std::int32_t y = points[next].Y;
-            if (!held.holds(x, y) || !noHoleWithin(x0, y0, x, y)) {
+        for (; next < end; ++next) {
+            const TPointRec& to = points[next];
+            if (!held.holds(to.X, to.Y) || !noHoleWithin(from->X, from->Y, to.X, to.Y))
+                [[unlikely]] {
                 break;
             }
-            --lines;
-            // A line of no length leaves the pen and the last start where they were.
-            const bool moves = x != x0 || y != y0;
-            startX = moves ? x0 : startX;
-            startY = moves ? y0 : startY;
-            x0 = x;
-            y0 = y;
+            from = &to;
         }
-        penX = x0;
-        penY = y0;
-        lastStartX = startX;
-        lastStartY = startY;
-        linesToRefresh = lines;
+        if (next != first) {
+            // The start of the run's last line, even where it has no length: the damage of the
+            // run holds it and the line all the same, so finish() adds nothing from it.
+            const TPointRec& start = next - first >= 2 ? points[next - 2] : pen;
+            lastStartX = start.X;
+            lastStartY = start.Y;
+            penX = points[next - 1].X;
+            penY = points[next - 1].Y;
+            linesToRefresh -= static_cast<std::int64_t>(next - first);
+        }
         return next;
     }
     // Every line the quick case above does not take.

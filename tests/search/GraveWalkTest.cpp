@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -100,20 +101,37 @@ TEST_F(GraveWalk, StepCountZeroDrawsOneLineFromTheStartToThePointAfterTwoJumps) 
     }
 }
 
+// Over several blocks of jumps, on the drawing area, with a vertex left of it (whose sums need
+// a sign) and with coordinates just below 2^31 (whose sums need all 32 bits).
 TEST_F(GraveWalk, DrawsTheJumpsTheSeededChoicesLeadTo) {
-    const std::vector<TPointRec> vertices{{101, 779}, {1299, 781}, {702, 93}};
-    figure({vertices[0], vertices[1], vertices[2]}, {497, 503}, 11);
-    Pcg32 random(7, 3);
-    walkGrave(*state, recorder, random);
+    constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        std::vector<TPointRec> vertices;
+        TPointRec start;
+    } figures[] = {
+        {{{101, 779}, {1299, 781}, {702, 93}}, {497, 503}},
+        {{{-101, 779}, {1299, 781}, {702, 93}}, {497, 503}},
+        {{{Max, Max - 1}, {Max - 2, 3}, {1, Max}}, {Max - 5, Max}},
+    };
+    constexpr int Jumps = 600;
+    for (const auto& f : figures) {
+        state = std::make_unique<FigureState>();
+        recorder = {};
+        figure(f.vertices, f.start, Jumps - 1);
+        Pcg32 random(7, 3);
+        walkGrave(*state, recorder, random);
 
-    Pcg32 replay(7, 3);
-    std::vector<TPointRec> targets;
-    for (int jump = 0; jump < 12; ++jump) {
-        targets.push_back(vertices[static_cast<std::size_t>(chooseVertex(replay))]);
+        Pcg32 replay(7, 3);
+        std::vector<TPointRec> targets;
+        for (int jump = 0; jump < Jumps; ++jump) {
+            targets.push_back(f.vertices[static_cast<std::size_t>(chooseVertex(replay))]);
+        }
+        EXPECT_EQ(recorder.segments, expectedWalk(f.start, f.vertices[0], targets))
+            << "vertex 0 at " << f.vertices[0].X << ", " << f.vertices[0].Y;
+        EXPECT_EQ(recorder.penX, recorder.segments.back().x1);
+        EXPECT_EQ(recorder.penY, recorder.segments.back().y1);
+        EXPECT_EQ(random.next(), replay.next());
     }
-    EXPECT_EQ(recorder.segments, expectedWalk({497, 503}, vertices[0], targets));
-    EXPECT_EQ(recorder.penX, recorder.segments.back().x1);
-    EXPECT_EQ(recorder.penY, recorder.segments.back().y1);
 }
 
 // A source that hands out two words at once is walked two jumps at a time: the same jumps, the

@@ -47,4 +47,24 @@ TEST(HalfWay, HalvesTheAbsoluteSumWithHalvesToEven) {
     }
 }
 
+// Each half as on its own, whatever the other half holds: no carry and no shifted bit crosses
+// between them, at the largest coordinates too.
+TEST(HalfWay, OfNonNegativePairsHalvesEachHalfApart) {
+    const std::uint32_t values[] = {0, 1, 2, 3, 6, 7, 1 << 30, Max - 3, Max - 1, Max};
+    const auto pair = [](std::uint32_t low, std::uint32_t high) {
+        return (std::uint64_t{high} << 32) | low;
+    };
+    for (const std::uint32_t a : values) {
+        for (const std::uint32_t b : values) {
+            for (const std::uint32_t c : values) {
+                for (const std::uint32_t d : values) {
+                    ASSERT_EQ(halfWayOfNonNegativePairs(pair(a, c), pair(b, d)),
+                              pair(halfWayOfNonNegative(a, b), halfWayOfNonNegative(c, d)))
+                        << a << ", " << b << " and " << c << ", " << d;
+                }
+            }
+        }
+    }
+}
+
 } // namespace
