@@ -15,9 +15,9 @@ namespace {
 // The pixels that go through the buffer at a time: 64 KB, which stays in the cache.
 constexpr int StripPixels = 16384;
 
-// Each grey level as an opaque pixel. Sixteen at a time through copies of their own, which
-// the compiler turns into a few vector instructions, as the bitmap and the buffer might
-// overlap for all it knows.
+// Each grey level as an opaque pixel. Sixteen at a time, through local copies: the compiler
+// cannot tell that the bitmap and the buffer do not overlap, and would convert pixel by pixel;
+// sixteen local ones it turns into a few vector instructions.
 void convertRow(const std::uint8_t* grey, QRgb* pixels, int count) {
     constexpr int Block = 16;
     int x = 0;
