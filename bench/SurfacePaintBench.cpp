@@ -1,7 +1,7 @@
 // The repaint after a search: the surface widget painting the whole 1409 x 817 drawing area,
-// as the damage of a million-line search asks, on the offscreen platform. The 8-bit bitmap is
-// shown without a copy; Qt converts it to the 32-bit backing store, in worker threads for an
-// area this large, so the time is wall-clock time.
+// as the damage of a million-line search asks, on the offscreen platform, into a 32-bit image
+// as the backing store is. The CPU time is the whole process's, any thread Qt paints on
+// included.
 
 #include "frontends/qt/FormWindow.h"
 #include "frontends/qt/SurfaceWidget.h"
@@ -56,6 +56,7 @@ void RepaintDrawingArea(benchmark::State& state) {
 
 BENCHMARK(RepaintDrawingArea)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 

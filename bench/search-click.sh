@@ -189,5 +189,5 @@ awk -v sessions="$sessions" '
         printf "least of each: first %.1f ms, second %.1f ms, floor %.1f ms: first %.3f x, second %.3f x\n",
                leastFirst / 1000, leastSecond / 1000, leastFloor / 1000, leastFirst / leastFloor,
                leastSecond / leastFloor
-        print "target: the first search at most 0.30 x the floor"
+        print "target: the first search at most 0.15 x the floor, a later one at most 0.08 x"
     }' "$results"

@@ -8,7 +8,6 @@
 #include "platform/Label.h"
 #include "platform/Shape.h"
 
-#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegion>
@@ -44,9 +43,11 @@ private:
     const QWidget& shownOn;
 };
 
+} // namespace
+
 // Shows the image's part from its bitmap; a blank one is all white, which a fill gives
 // quicker than converting the bytes, as at start-up.
-void paintImagePart(QPainter& painter, const ImageArea& part) {
+void SurfaceWidget::paintImagePart(QPainter& painter, const ImageArea& part) {
     const Image& image = *part.image;
     const QRect source = toQRect(part.area);
     const QPoint target = source.topLeft() + QPoint(image.Left(), image.Top());
@@ -54,14 +55,8 @@ void paintImagePart(QPainter& painter, const ImageArea& part) {
         painter.fillRect(QRect(target, source.size()), Qt::white);
         return;
     }
-    const DrawingSurface& surface = *image.surface();
-    // Wraps the surface's bytes as they are; nothing is copied.
-    const QImage bitmap(surface.pixels().data(), surface.width(), surface.height(), surface.width(),
-                        QImage::Format_Grayscale8);
-    painter.drawImage(target, bitmap, source);
+    bitmapPainter.paint(painter, *image.surface(), source, target);
 }
-
-} // namespace
 
 SurfaceWidget::SurfaceWidget(Form& hostedForm, QWidget* parent)
     : QWidget(parent), form(hostedForm) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontends/qt/BitmapPainter.h"
 #include "frontends/qt/ClientMouseRouter.h"
 #include "frontends/qt/KeyRouter.h"
 #include "platform/FormView.h"
@@ -41,8 +42,11 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    void paintImagePart(QPainter& painter, const ImageArea& part);
+
     Form& form;
     ClientMouseRouter mouseRouter{*this, form};
     KeyRouter keys{form};
     std::function<void(const Control&, bool)> shownChange;
+    BitmapPainter bitmapPainter;
 };
