@@ -71,7 +71,7 @@ inEveryEngine(({engine, open}) => {
                 icon.src = document.querySelector('link[rel=icon]').href;
                 await icon.decode();
                 return [icon.src.slice(0, 22), icon.naturalWidth, icon.naturalHeight];
-            }), ['data:image/png;base64,', 256, 256]);
+            }), ['data:image/png;base64,', 64, 64]);
             const boxOf = async (control) => {
                 const {x, y, width, height} = await page.box(control);
                 return [x, y, width, height];
