@@ -70,8 +70,8 @@ inEveryEngine(({engine, open}) => {
                 const icon = new Image();
                 icon.src = document.querySelector('link[rel=icon]').href;
                 await icon.decode();
-                return [icon.src.slice(0, 19), icon.naturalWidth, icon.naturalHeight];
-            }), ['data:image/svg+xml,', 256, 256]);
+                return [icon.src.slice(0, 22), icon.naturalWidth, icon.naturalHeight];
+            }), ['data:image/png;base64,', 64, 64]);
             const boxOf = async (control) => {
                 const {x, y, width, height} = await page.box(control);
                 return [x, y, width, height];
