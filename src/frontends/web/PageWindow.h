@@ -5,10 +5,12 @@
 #include "platform/Keys.h"
 #include "platform/Mouse.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
 
+class DrawingSurface;
 class WindowedControl;
 
 // Shows a form in the page: an element for each control (page.js), kept in step with it, and,
@@ -41,10 +43,16 @@ private:
     std::int32_t handleOf(const Control& control);
     std::int32_t windowedHandle(const WindowedControl* control) const;
     void restack();
+    void showBand(const DrawingSurface& surface, std::int32_t handle, PixelRect band);
 
     Form& form;
     std::map<const Control*, std::int32_t> handles;
     std::map<std::int32_t, WindowedControl*> windowedControls;
     std::int32_t nextHandle = 0;
-    std::vector<std::uint8_t> rgba;
+    // An image's damage goes to the page a band of rows at a time, four bytes a pixel, through
+    // this buffer: small enough to stay in the cache from the conversion to the canvas's copy,
+    // and taken with the window, so that no search's painting waits for fresh memory. It
+    // grows only for a row longer than it.
+    static constexpr std::size_t BandPixels = 64 * 1024;
+    std::vector<std::uint32_t> rgba;
 };
