@@ -72,9 +72,9 @@ EMSCRIPTEN_KEEPALIVE void webSetText(int handle, const char* text) {
     page->windowed<Edit>(handle).setText(text);
 }
 
-// Called by the page once it is shown and idle.
+// Called by the page once it is shown and idle: the longest search the scroll bar sets.
 EMSCRIPTEN_KEEPALIVE void webWarmUp() {
-    warmUpSearch(Form1->Image1->Width(), Form1->Image1->Height());
+    warmUpSearch(Form1->Image1->Width(), Form1->Image1->Height(), Form1->ScrollBar1->Max());
 }
 }
 
