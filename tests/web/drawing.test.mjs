@@ -31,7 +31,7 @@ inEveryEngine(({engine, open}) => {
                 await page.close();
             });
 
-            test('a line over most of the drawing area\'s rows shows exactly, row by row', async () => {
+            test('lines over most of the drawing area show exactly', async () => {
                 const page = await open({scale});
                 const a = [50, 50];
                 const b = [750, 750];

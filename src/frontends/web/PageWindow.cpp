@@ -80,7 +80,7 @@ private:
 
 } // namespace
 
-PageWindow::PageWindow(Form& shown) : form(shown), rgba(BandPixels) {
+PageWindow::PageWindow(Form& shown) : form(shown) {
     pageSetCaption(form.Caption().c_str());
     const PixelRect extent = form.controlsExtent();
     pageSetClientSize(extent.right, extent.bottom);
@@ -106,6 +106,11 @@ PageWindow::PageWindow(Form& shown) : form(shown), rgba(BandPixels) {
 
 PageWindow::~PageWindow() {
     form.setView(nullptr);
+}
+
+std::size_t PageWindow::pixelCount(PixelRect area) {
+    return static_cast<std::size_t>(area.right - area.left) *
+           static_cast<std::size_t>(area.bottom - area.top);
 }
 
 std::int32_t PageWindow::handleOf(const Control& control) {
@@ -149,36 +154,33 @@ void PageWindow::showDamage(const Damage& damage) {
         const std::int32_t handle = handles.at(part.image);
         const PixelRect& area = part.area;
         const std::int32_t w = area.right - area.left;
+        const std::int32_t h = area.bottom - area.top;
         if (part.blank) {
-            pagePaintWhite(handle, area.left, area.top, w, area.bottom - area.top);
+            pagePaintWhite(handle, area.left, area.top, w, h);
             continue;
         }
-        const std::size_t rowPixels = static_cast<std::size_t>(w);
-        if (rgba.size() < rowPixels) {
-            rgba.resize(rowPixels);
-        }
-        const auto bandRows = static_cast<std::int32_t>(rgba.size() / rowPixels);
+        // Red, green, blue and alpha in memory order: black stays black, white stays white.
+        constexpr std::uint32_t OpaqueBlack = 0xFF000000;
+        constexpr std::uint32_t OpaqueWhite = 0xFFFFFFFF;
+        rgba.resize(std::max(rgba.size(), pixelCount(area)));
+        std::uint32_t* out = rgba.data();
         const DrawingSurface& surface = *part.image->surface();
-        for (std::int32_t top = area.top; top < area.bottom; top += bandRows) {
-            const std::int32_t bottom = std::min(area.bottom, top + bandRows);
-            showBand(surface, handle, {area.left, top, area.right, bottom});
+        const auto pixels = surface.pixels();
+        const auto width = static_cast<std::size_t>(surface.width());
+        for (std::int32_t y = area.top; y < area.bottom; ++y) {
+            const std::uint8_t* row = pixels.data() + static_cast<std::size_t>(y) * width;
+            for (std::int32_t x = area.left; x < area.right; ++x) {
+                *out++ = row[x] == BlackPixel ? OpaqueBlack : OpaqueWhite;
+            }
         }
+        pagePaintPixels(handle, reinterpret_cast<const std::uint8_t*>(rgba.data()), area.left,
+                        area.top, w, h);
     }
 }
 
-void PageWindow::showBand(const DrawingSurface& surface, std::int32_t handle, PixelRect band) {
-    // Red, green, blue and alpha in memory order: black stays black, white stays white.
-    constexpr std::uint32_t OpaqueBlack = 0xFF000000;
-    constexpr std::uint32_t OpaqueWhite = 0xFFFFFFFF;
-    std::uint32_t* out = rgba.data();
-    const auto pixels = surface.pixels();
-    const auto width = static_cast<std::size_t>(surface.width());
-    for (std::int32_t y = band.top; y < band.bottom; ++y) {
-        const std::uint8_t* row = pixels.data() + static_cast<std::size_t>(y) * width;
-        for (std::int32_t x = band.left; x < band.right; ++x) {
-            *out++ = row[x] == BlackPixel ? OpaqueBlack : OpaqueWhite;
-        }
+void PageWindow::reservePixels() {
+    const PixelRect extent = form.controlsExtent();
+    for (const ImageArea& part : form.imageAreas(extent)) {
+        rgba.resize(std::max(rgba.size(), pixelCount(part.area)));
     }
-    pagePaintPixels(handle, reinterpret_cast<const std::uint8_t*>(rgba.data()), band.left, band.top,
-                    band.right - band.left, band.bottom - band.top);
 }

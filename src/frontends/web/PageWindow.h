@@ -10,7 +10,6 @@
 #include <map>
 #include <vector>
 
-class DrawingSurface;
 class WindowedControl;
 
 // Shows a form in the page: an element for each control (page.js), kept in step with it, and,
@@ -38,21 +37,21 @@ public:
     void paintedControlShown(const Control& control) override;
     void paintedControlHidden(const Control& control) override;
     void showDamage(const Damage& damage) override;
+    // Takes the memory for converting the largest image's pixels for the page, which a search
+    // of the whole figure needs: called at idle, since the first touch of fresh memory is slow
+    // enough on some machines to take longer than the search.
+    void reservePixels();
 
 private:
     std::int32_t handleOf(const Control& control);
     std::int32_t windowedHandle(const WindowedControl* control) const;
     void restack();
-    void showBand(const DrawingSurface& surface, std::int32_t handle, PixelRect band);
+    static std::size_t pixelCount(PixelRect area);
 
     Form& form;
     std::map<const Control*, std::int32_t> handles;
     std::map<std::int32_t, WindowedControl*> windowedControls;
     std::int32_t nextHandle = 0;
-    // An image's damage goes to the page a band of rows at a time, four bytes a pixel, through
-    // this buffer: small enough to stay in the cache from the conversion to the canvas's copy,
-    // and taken with the window, so that no search's painting waits for fresh memory. It
-    // grows only for a row longer than it.
-    static constexpr std::size_t BandPixels = 64 * 1024;
+    // An image's damage in the page's format, four bytes a pixel; it only grows.
     std::vector<std::uint32_t> rgba;
 };
