@@ -31,6 +31,21 @@ inEveryEngine(({engine, open}) => {
                 await page.close();
             });
 
+            test('lines over most of the drawing area show exactly', async () => {
+                const page = await open({scale});
+                const a = [50, 50];
+                const b = [750, 750];
+                const c = [1350, 750];
+                for (const v of [a, b, c]) {
+                    await clickOnImage(page, v);
+                }
+                await moveOnImage(page, far);
+                assertBlackExactly(await shownDrawingArea(page, scale),
+                                   [...straightLine(a, b), ...straightLine(b, c)],
+                                   'a diagonal of 700 rows and a horizontal line below it');
+                await page.close();
+            });
+
             test('the snap marker covers its vertex and goes at dx = 11', async () => {
                 const page = await open({scale});
                 const a = [400, 300];

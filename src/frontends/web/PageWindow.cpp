@@ -108,6 +108,11 @@ PageWindow::~PageWindow() {
     form.setView(nullptr);
 }
 
+std::size_t PageWindow::pixelCount(PixelRect area) {
+    return static_cast<std::size_t>(area.right - area.left) *
+           static_cast<std::size_t>(area.bottom - area.top);
+}
+
 std::int32_t PageWindow::handleOf(const Control& control) {
     const auto [at, added] = handles.try_emplace(&control, nextHandle);
     nextHandle += added ? 1 : 0;
@@ -154,23 +159,28 @@ void PageWindow::showDamage(const Damage& damage) {
             pagePaintWhite(handle, area.left, area.top, w, h);
             continue;
         }
-        // Four bytes a pixel, grey levels: black stays black, white stays white.
+        // Red, green, blue and alpha in memory order: black stays black, white stays white.
+        constexpr std::uint32_t OpaqueBlack = 0xFF000000;
+        constexpr std::uint32_t OpaqueWhite = 0xFFFFFFFF;
+        rgba.resize(std::max(rgba.size(), pixelCount(area)));
+        std::uint32_t* out = rgba.data();
         const DrawingSurface& surface = *part.image->surface();
-        rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-        std::uint8_t* out = rgba.data();
         const auto pixels = surface.pixels();
+        const auto width = static_cast<std::size_t>(surface.width());
         for (std::int32_t y = area.top; y < area.bottom; ++y) {
-            const std::uint8_t* row = pixels.data() + static_cast<std::size_t>(y) *
-                                                          static_cast<std::size_t>(surface.width());
+            const std::uint8_t* row = pixels.data() + static_cast<std::size_t>(y) * width;
             for (std::int32_t x = area.left; x < area.right; ++x) {
-                const std::uint8_t grey = row[x] == BlackPixel ? 0x00 : 0xFF;
-                out[0] = grey;
-                out[1] = grey;
-                out[2] = grey;
-                out[3] = 0xFF;
-                out += 4;
+                *out++ = row[x] == BlackPixel ? OpaqueBlack : OpaqueWhite;
             }
         }
-        pagePaintPixels(handle, rgba.data(), area.left, area.top, w, h);
+        pagePaintPixels(handle, reinterpret_cast<const std::uint8_t*>(rgba.data()), area.left,
+                        area.top, w, h);
+    }
+}
+
+void PageWindow::reservePixels() {
+    const PixelRect extent = form.controlsExtent();
+    for (const ImageArea& part : form.imageAreas(extent)) {
+        rgba.resize(std::max(rgba.size(), pixelCount(part.area)));
     }
 }

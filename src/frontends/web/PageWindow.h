@@ -5,6 +5,7 @@
 #include "platform/Keys.h"
 #include "platform/Mouse.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -36,15 +37,21 @@ public:
     void paintedControlShown(const Control& control) override;
     void paintedControlHidden(const Control& control) override;
     void showDamage(const Damage& damage) override;
+    // Takes the memory for converting the largest image's pixels for the page, which a search
+    // of the whole figure needs: called at idle, since the first touch of fresh memory is slow
+    // enough on some machines to take longer than the search.
+    void reservePixels();
 
 private:
     std::int32_t handleOf(const Control& control);
     std::int32_t windowedHandle(const WindowedControl* control) const;
     void restack();
+    static std::size_t pixelCount(PixelRect area);
 
     Form& form;
     std::map<const Control*, std::int32_t> handles;
     std::map<std::int32_t, WindowedControl*> windowedControls;
     std::int32_t nextHandle = 0;
-    std::vector<std::uint8_t> rgba;
+    // An image's damage in the page's format, four bytes a pixel; it only grows.
+    std::vector<std::uint32_t> rgba;
 };

@@ -72,9 +72,12 @@ EMSCRIPTEN_KEEPALIVE void webSetText(int handle, const char* text) {
     page->windowed<Edit>(handle).setText(text);
 }
 
-// Called by the page once it is shown and idle.
+// Called by the page once it is shown and idle, for what the first search would otherwise wait
+// for: the memory for showing its damage, and optimised code (the longest search the scroll bar
+// sets, on a scratch bitmap).
 EMSCRIPTEN_KEEPALIVE void webWarmUp() {
-    warmUpSearch(Form1->Image1->Width(), Form1->Image1->Height());
+    page->reservePixels();
+    warmUpSearch(Form1->Image1->Width(), Form1->Image1->Height(), Form1->ScrollBar1->Max());
 }
 }
 

@@ -22,7 +22,9 @@ const grabsuchePage = (() => {
     };
 
     // The drawing area: a canvas of one pixel for each of its pixels, which the browser shows
-    // as whole device pixels, never smoothed (image-rendering: pixelated).
+    // as whole device pixels, never smoothed (image-rendering: pixelated). Its pixels are kept
+    // in main memory (willReadFrequently): a search replaces most of them at once, which a
+    // canvas of the graphics card has to wait and upload for, in WebKit 40-80 ms.
     function createCanvas(handle, left, top, width, height, name) {
         const canvas = place(document.createElement('canvas'), handle, left, top, width, height);
         canvas.className = 'image';
@@ -30,7 +32,7 @@ const grabsuchePage = (() => {
         canvas.setAttribute('aria-label', name);
         canvas.width = width;
         canvas.height = height;
-        canvas.context = canvas.getContext('2d');
+        canvas.context = canvas.getContext('2d', {willReadFrequently: true});
     }
 
     function paintPixels(handle, rgba, x, y, w, h) {
