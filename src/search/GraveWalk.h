@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -98,7 +97,10 @@ void walkGrave(const FigureState& state, Surface& surface, Random& random) {
                     [](const TPointRec& vertex) { return vertex.X >= 0 && vertex.Y >= 0; });
     if (nonNegative) {
         const auto pair = [](const TPointRec& point) {
-            return std::bit_cast<std::uint64_t>(point);
+            std::uint64_t packed = 0;
+            static_assert(sizeof packed == sizeof point);
+            std::memcpy(&packed, &point, sizeof packed);
+            return packed;
         };
         walkInBlocks(
             std::array<std::uint64_t, 3>{pair(vertices[0]), pair(vertices[1]), pair(vertices[2])},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstddef>
@@ -72,8 +73,9 @@ template <PairedWords Random> inline std::array<std::int32_t, 2> chooseTwoVertic
     const std::array<std::uint32_t, 2> words = random.nextTwo();
     std::array<std::uint64_t, 2> products{std::uint64_t{words[0]} * vertexChoice::Choices,
                                           std::uint64_t{words[1]} * vertexChoice::Choices};
-    if ((static_cast<std::uint32_t>(products[0]) < vertexChoice::Unfair) |
-        (static_cast<std::uint32_t>(products[1]) < vertexChoice::Unfair)) [[unlikely]] {
+    // Either word unfair: one comparison of the lesser lower half, not two branches.
+    if (std::min(static_cast<std::uint32_t>(products[0]), static_cast<std::uint32_t>(products[1])) <
+        vertexChoice::Unfair) [[unlikely]] {
         Random copy = random; // as in chooseVertex
         products = vertexChoice::redrawnPair(copy, products[0], products[1]);
         random = copy;
