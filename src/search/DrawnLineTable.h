@@ -27,11 +27,11 @@ public:
         if (keptBits > MaxKeptBits) {
             return false;
         }
-        if (slots.empty()) {
-            slots.assign(std::size_t{1} << indexBits, Empty);
+        if (entries.empty()) {
+            entries.assign(std::size_t{1} << indexBits, Empty);
         }
         const Place place = placeOf(x0, y0, x1, y1);
-        std::uint32_t& slot = slots[place.slot];
+        std::uint32_t& slot = entries[place.slot];
         if (slot == place.kept) {
             return true;
         }
@@ -42,8 +42,8 @@ public:
     // Starts fetching the slot of that line, for a seenBefore a little later: the table is
     // larger than the nearest caches.
     void prefetch(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) const {
-        if (!slots.empty()) {
-            __builtin_prefetch(&slots[placeOf(x0, y0, x1, y1).slot]);
+        if (!entries.empty()) {
+            __builtin_prefetch(&entries[placeOf(x0, y0, x1, y1).slot]);
         }
     }
 
@@ -78,5 +78,5 @@ private:
     std::uint64_t surfaceHeight;
     int indexBits = 0;
     int keptBits = 0;
-    std::vector<std::uint32_t> slots; // made on first use
+    std::vector<std::uint32_t> entries; // its slots, made on first use
 };
