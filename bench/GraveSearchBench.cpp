@@ -95,12 +95,16 @@ void countPixels(benchmark::State& state) {
         pixels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// The program's own search, end to end: reseeding, choices, half-ways, drawing.
+// The program's own search, end to end: reseeding, choices, half-ways, drawing, with what the
+// searches before it learnt of the bitmap, as the window keeps it.
 void GraveSearch(benchmark::State& state) {
     const auto figure = benchmarkFigure();
     DrawingSurface surface(Width, Height);
+    SearchMemory memory;
+    std::uint64_t seed = Seed;
     for (auto _ : state) {
-        searchGrave(*figure, surface);
+        Pcg32 random(++seed);
+        searchGrave(*figure, surface, memory, random);
         benchmark::DoNotOptimize(surface.pixels().data());
         benchmark::ClobberMemory();
     }
@@ -252,14 +256,21 @@ void inTurn(benchmark::State& state, Drawing drawing, Base base) {
     state.counters["ratio"] = leastDrawing / leastBase;
 }
 
-// The search on a bitmap already black, and the first search on a white one made before its
-// clock starts, as the program's is, against the floor.
+// The search on a bitmap already black, with what the searches before it learnt, and the
+// first search on a white one made before its clock starts, as the program's is, against the
+// floor.
 void SearchInTurnWithFloor(benchmark::State& state) {
     const auto figure = benchmarkFigure();
     DrawingSurface surface(Width, Height);
+    SearchMemory memory;
+    std::uint64_t seed = Seed;
     auto bitmap = floorBitmap();
     inTurn(
-        state, [&] { return millisecondsOf([&] { searchGrave(*figure, surface); }); },
+        state,
+        [&] {
+            Pcg32 random(++seed);
+            return millisecondsOf([&] { searchGrave(*figure, surface, memory, random); });
+        },
         [&] { return millisecondsOf([&] { fillFloor(bitmap); }); });
 }
 
@@ -278,20 +289,24 @@ void FirstSearchInTurnWithFloor(benchmark::State& state) {
         [&] { return millisecondsOf([&] { fillFloor(bitmap); }); });
 }
 
-// A figure of the table, seeded, searched and walked plainly (every pixel of every line
-// painted), each on a bitmap of its own that it has drawn before.
+// A figure of the table, searched and walked plainly (every pixel of every line painted), each
+// on a bitmap of its own that it has drawn before, the two from the same seeds in turn; the
+// search with what it learnt there.
 void figureInTurn(benchmark::State& state, const HardFigure& figure) {
     const auto figureAt = figureState(figure);
     DrawingSurface searched(Width, Height);
+    SearchMemory memory;
+    std::uint64_t searchedSeed = Seed;
     DrawingSurface plain(Width, Height);
+    std::uint64_t plainSeed = Seed;
     inTurn(
         state,
         [&] {
-            Pcg32 random(Seed);
-            return millisecondsOf([&] { searchGrave(*figureAt, searched, random); });
+            Pcg32 random(++searchedSeed);
+            return millisecondsOf([&] { searchGrave(*figureAt, searched, memory, random); });
         },
         [&] {
-            Pcg32 random(Seed);
+            Pcg32 random(++plainSeed);
             return millisecondsOf([&] { walkGrave(*figureAt, plain, random); });
         });
 }

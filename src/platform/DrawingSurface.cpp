@@ -6,8 +6,14 @@
 #include "platform/WideInteger.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cstddef>
+
+std::uint64_t DrawingSurface::BitmapId::next() {
+    static std::atomic<std::uint64_t> count{0};
+    return ++count;
+}
 
 DrawingSurface::DrawingSurface(std::int32_t width, std::int32_t height)
     : surfaceWidth(width), surfaceHeight(height),

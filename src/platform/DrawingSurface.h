@@ -27,6 +27,15 @@
 class DrawingSurface {
 public:
     DrawingSurface(std::int32_t width, std::int32_t height);
+    // A copy, made or assigned, is a bitmap of its own with a new bitmapId(). There is no move:
+    // it would leave a surface without pixels under its old one.
+    DrawingSurface(const DrawingSurface&) = default;
+    DrawingSurface& operator=(const DrawingSurface&) = default;
+
+    // A number no other surface has, renewed whenever its bitmap is replaced. Lines only ever
+    // turn pixels black, so what was read black on this surface under the same number is black
+    // still.
+    std::uint64_t bitmapId() const { return id.value; }
 
     std::int32_t width() const { return surfaceWidth; }
     std::int32_t height() const { return surfaceHeight; }
@@ -96,6 +105,18 @@ public:
     PixelRect pendingDamage() const { return damage.isEmpty() ? PixelRect{} : damage; }
 
 private:
+    // bitmapId(): taken from a count that starts at 1, anew on every copy.
+    struct BitmapId {
+        BitmapId() : value(next()) {}
+        BitmapId(const BitmapId&) : value(next()) {}
+        BitmapId& operator=(const BitmapId&) {
+            value = next();
+            return *this;
+        }
+        static std::uint64_t next();
+        std::uint64_t value;
+    };
+
     // The pixels of a line that may still be white: first .. last but knownFirst .. knownLast.
     struct Unknown {
         std::int64_t first = 0;
@@ -125,4 +146,5 @@ private:
         std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(),
         std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min()};
     PixelRect damage = NoDamage;
+    BitmapId id;
 };

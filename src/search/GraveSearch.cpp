@@ -13,9 +13,15 @@ void searchGrave(const FigureState& state, DrawingSurface& surface) {
     searchGrave(state, surface, random);
 }
 
-void searchGrave(const FigureState& state, DrawingSurface& surface, Pcg32& random) {
+void searchGrave(const FigureState& state, DrawingSurface& surface, SearchMemory& memory,
+                 Pcg32& random) {
     const auto& points = state.Points();
-    SkippingSurface skipping(surface, {points[0], points[1], points[2]});
+    SkippingSurface skipping(surface, {points[0], points[1], points[2]}, memory);
     walkGrave(state, skipping, random);
     skipping.finish();
+}
+
+void searchGrave(const FigureState& state, DrawingSurface& surface, Pcg32& random) {
+    SearchMemory memory;
+    searchGrave(state, surface, memory, random);
 }

@@ -44,7 +44,7 @@ void SkippingSurface::paintLine(std::int32_t x, std::int32_t y, bool held) {
         finish();
         surface.lineToPainting(x, y, near.first, near.last);
     } else if (drawnBefore(x, y)) {
-        // Painted once in this search, so black now.
+        // Painted once by a search, so black now.
         skipBlackLine(x, y, held);
         return;
     } else if (dense) {

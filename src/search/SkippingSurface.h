@@ -3,6 +3,7 @@
 #include "platform/DrawingSurface.h"
 #include "search/BlackRegion.h"
 #include "search/DrawnLineTable.h"
+#include "search/SearchMemory.h"
 
 #include <algorithm>
 #include <array>
@@ -29,10 +30,10 @@ public:
     // parts near them costs more than painting it (measured on the benchmark's first search).
     static constexpr std::size_t DenseHoles = 2048;
 
-    SkippingSurface(DrawingSurface& drawing, const std::array<TPointRec, 3>& triangle)
-        : surface(drawing), region(drawing, triangle),
-          regionPossible(!region.isEmpty() || region.canGrow()), penX(drawing.penX()),
-          penY(drawing.penY()), drawnLines(drawing.width(), drawing.height()) {}
+    // With what memory knows of the surface from earlier searches, which it adds to.
+    SkippingSurface(DrawingSurface& drawing, const std::array<TPointRec, 3>& triangle,
+                    SearchMemory& memory)
+        : SkippingSurface(drawing, memory.recall(drawing, triangle)) {}
 
     void moveTo(std::int32_t x, std::int32_t y) {
         finish();
@@ -85,6 +86,11 @@ public:
     }
 
 private:
+    SkippingSurface(DrawingSurface& drawing, const SearchMemory::Knowledge& known)
+        : surface(drawing), region(known.region),
+          regionPossible(!region.isEmpty() || region.canGrow()), penX(drawing.penX()),
+          penY(drawing.penY()), drawnLines(known.drawnLines) {}
+
     // The quick case, a line inside the region with no hole near it and lines left before the
     // next refresh, for points from first on as long as it holds, with the region's rows kept
     // in registers; the index of the first point it does not take. Without holes, the
@@ -136,7 +142,7 @@ private:
     // A line that may have white pixels: the region tells which it may skip. Looks at whether
     // the region can grow first, when that is due.
     void paintLine(std::int32_t x, std::int32_t y, bool held);
-    // Whether the line from the pen to (x, y), both on the surface, was painted before in this
+    // Whether the line from the pen to (x, y), both on the surface, was painted before by a
     // search; remembers it otherwise. Lines along the triangle's sides come back often.
     bool drawnBefore(std::int32_t x, std::int32_t y);
 
@@ -169,7 +175,7 @@ private:
     }
 
     DrawingSurface& surface;
-    BlackRegion region;
+    BlackRegion& region;
     const bool regionPossible; // false for a triangle too thin to ever hold a region
     std::int64_t linesToRefresh = 0;
     // The pen as the walk left it; the surface's own lags behind while lines are skipped.
@@ -183,5 +189,5 @@ private:
     PixelRect skippedStarts;
     std::int32_t lastStartX = 0;
     std::int32_t lastStartY = 0;
-    DrawnLineTable drawnLines; // lines painted in this search
+    DrawnLineTable& drawnLines; // lines painted on the surface by searches
 };

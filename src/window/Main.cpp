@@ -145,7 +145,7 @@ void TForm1::Shape1MouseDown(Control* /*sender*/, MouseButton button, ShiftState
 
 void TForm1::Button3Click() {
     Pcg32 random(seeds());
-    searchGrave(figureState, Image1->canvas(), random);
+    searchGrave(figureState, Image1->canvas(), searched, random);
 }
 
 void TForm1::ScrollBar1Change() {

@@ -4,6 +4,7 @@
 #include "platform/Control.h"
 #include "platform/Form.h"
 #include "platform/Mouse.h"
+#include "search/SearchMemory.h"
 #include "window/Form1Layout.h"
 
 #include <cstdint>
@@ -58,6 +59,8 @@ private:
 
     FrontEnd& frontEnd;
     SeedSource seeds;
+    // What the searches have learnt of Image1's pixels.
+    SearchMemory searched;
     // The snap marker's press handler, bound to each marker as it is created.
     MouseDownHandler shape1MouseDown;
 };

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -326,6 +327,32 @@ TEST(DrawingSurface, DamageCoversWhatWasPaintedAndIsTakenOnce) {
     surface.moveTo(-5, -5);
     surface.lineTo(-1, 30); // wholly outside: nothing painted, nothing damaged
     EXPECT_TRUE(surface.takeDamage().isEmpty());
+}
+
+// A number that stays while lines are drawn, and that a copy made or assigned, or a surface
+// made where another was, does not share: what was read black under it is black still.
+TEST(DrawingSurface, KeepsItsBitmapIdWhileDrawnOnAndNoCopyOrNewSurfaceSharesIt) {
+    DrawingSurface surface(20, 10);
+    const std::uint64_t id = surface.bitmapId();
+    surface.lineTo(15, 8);
+    surface.lineToSkipping(3, 2, 0, 4);
+    surface.lineToPainting(19, 9, 1, 3);
+    surface.takeDamage();
+    EXPECT_EQ(surface.bitmapId(), id);
+
+    const DrawingSurface copy = surface;
+    const DrawingSurface other(20, 10);
+    EXPECT_NE(copy.bitmapId(), id);
+    EXPECT_NE(other.bitmapId(), id);
+    EXPECT_NE(other.bitmapId(), copy.bitmapId());
+    surface = copy;
+    EXPECT_NE(surface.bitmapId(), id);
+    EXPECT_NE(surface.bitmapId(), copy.bitmapId());
+    const std::uint64_t assigned = surface.bitmapId();
+    std::destroy_at(&surface);
+    std::construct_at(&surface, 20, 10);
+    EXPECT_NE(surface.bitmapId(), assigned);
+    EXPECT_NE(surface.bitmapId(), id);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The search skips pixels that are black already; what it leaves must be exactly what the
-// plain walk paints, on hard figures, across several searches and presses between them.
+// plain walk paints, on hard figures, across several searches and presses between them, with
+// what earlier searches learnt of the bitmap kept, and dropped where it no longer holds.
 
 #include "figure/PointPlacing.h"
 #include "figure/SnapMarker.h"
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,7 +28,8 @@ struct DrawingArea : Image1Form {
                                       std::int32_t) {};
 };
 
-// Two drawing areas fed the same input: one searched with skipping, one walked plainly.
+// Two drawing areas fed the same input: one searched with skipping, keeping what it learns
+// for the next search as the window does, one walked plainly.
 class SkippingSearch : public ::testing::TestWithParam<HardFigure> {
 protected:
     void SetUp() override {
@@ -39,7 +42,7 @@ protected:
         skipping.state.setStepCount(stepCount);
         plain.state.setStepCount(stepCount);
         Pcg32 skippingRandom(seed);
-        searchGrave(skipping.state, skipping.canvas(), skippingRandom);
+        searchGrave(skipping.state, skipping.canvas(), memory, skippingRandom);
         Pcg32 plainRandom(seed);
         walkGrave(plain.state, plain.canvas(), plainRandom);
     }
@@ -69,6 +72,7 @@ protected:
     }
 
     DrawingArea skipping;
+    SearchMemory memory;
     DrawingArea plain;
 };
 
@@ -99,6 +103,25 @@ TEST_P(SkippingSearch, PaintsWhatThePlainWalkPaintsWithPressesBetweenSearches) {
     expectSame("third search");
 }
 
+TEST_P(SkippingSearch, PaintsWhatThePlainWalkPaintsWhenTheTriangleChangesBetweenSearches) {
+    search(59999, 8);
+    expectSame("first search");
+    // Another triangle on the same bitmap: the workload's, or the next figure's for the
+    // workload; then back to this one.
+    const HardFigure& other =
+        GetParam().name == hardFigures[0].name ? hardFigures[1] : hardFigures[0];
+    for (const HardFigure* figure : {&other, &GetParam()}) {
+        for (DrawingArea* area : {&skipping, &plain}) {
+            area->state = FigureState{};
+            setUpFigure(area->state, figure->vertices, figure->start, 0);
+        }
+        search(59999, 9);
+        expectSame(std::string("a search of ") + figure->name);
+        search(59999, 10);
+        expectSame(std::string("a second search of ") + figure->name);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(HardFigures, SkippingSearch, ::testing::ValuesIn(hardFigures),
                          [](const ::testing::TestParamInfo<HardFigure>& figure) {
                              return std::string(figure.param.name);
@@ -121,6 +144,57 @@ TEST(SkippingSearchWorkload, AMillionLinesTwiceMatchThePlainWalk) {
         EXPECT_EQ(skipping.penY(), plain.penY());
         EXPECT_EQ(skipping.takeDamage(), plain.takeDamage());
     }
+}
+
+// A search of the workload on one bitmap, then one on a white bitmap that takes its place,
+// the same size, with the same memory: the second must not take the first one's black for its
+// own.
+class ReplacedBitmap : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setUpFigure(state, hardFigures.front().vertices, hardFigures.front().start, 199999);
+    }
+    void firstSearch(DrawingSurface& surface) {
+        Pcg32 random(21);
+        searchGrave(state, surface, memory, random);
+    }
+    void expectPlainSearch(DrawingSurface& surface) {
+        DrawingSurface plain(Image1Width, Image1Height);
+        Pcg32 plainRandom(22);
+        walkGrave(state, plain, plainRandom);
+        Pcg32 random(22);
+        searchGrave(state, surface, memory, random);
+        ASSERT_TRUE(samePixels(surface, plain.pixels()));
+        EXPECT_EQ(surface.penX(), plain.penX());
+        EXPECT_EQ(surface.penY(), plain.penY());
+        EXPECT_EQ(surface.takeDamage(), plain.takeDamage());
+    }
+
+    FigureState state;
+    SearchMemory memory;
+};
+
+TEST_F(ReplacedBitmap, AssignedItsCopyFromBeforeTheSearch) {
+    DrawingSurface surface(Image1Width, Image1Height);
+    const DrawingSurface white = surface;
+    firstSearch(surface);
+    surface = white;
+    expectPlainSearch(surface);
+}
+
+TEST_F(ReplacedBitmap, MadeAnewInTheSamePlace) {
+    DrawingSurface surface(Image1Width, Image1Height);
+    firstSearch(surface);
+    std::destroy_at(&surface);
+    std::construct_at(&surface, Image1Width, Image1Height);
+    expectPlainSearch(surface);
+}
+
+TEST_F(ReplacedBitmap, AnotherSurface) {
+    DrawingSurface first(Image1Width, Image1Height);
+    DrawingSurface second(Image1Width, Image1Height);
+    firstSearch(first);
+    expectPlainSearch(second);
 }
 
 // First searches, each on a white bitmap, over the stretch where the region starts, fills

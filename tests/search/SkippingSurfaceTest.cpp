@@ -42,7 +42,8 @@ TEST(SkippingSurface, PaintsTheLineAfterASkippedOneThatEndsOutsideTheRegion) {
     const TPointRec alsoInside{60, 160};
     const std::vector<TPointRec> walk{below, inside, below, alsoInside};
 
-    SkippingSurface skipper(skipping, triangle);
+    SearchMemory memory;
+    SkippingSurface skipper(skipping, triangle, memory);
     skipper.moveTo(inside.X, inside.Y);
     plain.moveTo(inside.X, inside.Y);
     for (const TPointRec& point : walk) {
@@ -68,7 +69,8 @@ TEST(SkippingSurface, EndsARunOfSkippedLinesOfNoLengthAsPlainLines) {
     paintTriangle(skipping);
     paintTriangle(plain);
 
-    SkippingSurface skipper(skipping, triangle);
+    SearchMemory memory;
+    SkippingSurface skipper(skipping, triangle, memory);
     skipper.moveTo(start.X, start.Y);
     plain.moveTo(start.X, start.Y);
     skipper.linesTo(path);

@@ -85,6 +85,35 @@ TEST_F(PlainForm1, Button3SearchesWithASeedOfItsSourceAsThePlainWalkWould) {
     EXPECT_TRUE(std::equal(drawn.pixels().begin(), drawn.pixels().end(), plain.pixels().begin()));
 }
 
+// Each click searches on what the clicks before it left, and once the bitmap is put back as it
+// was before them, on that: always as the plain walk would.
+TEST_F(PlainForm1, Button3SearchesAgainAsThePlainWalkWouldAlsoAfterItsBitmapIsPutBack) {
+    mouse.press(MouseButton::Left, 100, 72 + 700);
+    mouse.press(MouseButton::Left, 1300, 72 + 700);
+    mouse.press(MouseButton::Left, 700, 72 + 20);
+    mouse.press(MouseButton::Right, 500, 72 + 400);
+    mouse.release(MouseButton::Left, 500, 72 + 400);
+    form.ScrollBar1->setPosition(49999);
+    const DrawingSurface before = *form.Image1->surface();
+    DrawingSurface plain = before;
+    const auto clickAsPlainWalkSeeded = [&](std::uint64_t plainSeed) {
+        SCOPED_TRACE(testing::Message() << "the search seeded " << plainSeed);
+        form.Button3->click();
+        Pcg32 random(plainSeed);
+        walkGrave(figure, plain, random);
+        const DrawingSurface& drawn = *form.Image1->surface();
+        EXPECT_EQ(drawn.penX(), plain.penX());
+        EXPECT_EQ(drawn.penY(), plain.penY());
+        EXPECT_TRUE(
+            std::equal(drawn.pixels().begin(), drawn.pixels().end(), plain.pixels().begin()));
+    };
+    clickAsPlainWalkSeeded(7);
+    clickAsPlainWalkSeeded(8);
+    form.Image1->canvas() = before;
+    plain = before;
+    clickAsPlainWalkSeeded(9);
+}
+
 TEST(Form1Searches, EveryClickOfButton3TakesADifferentCourse) {
     figureState = FigureState{};
     HeadlessFrontEnd frontEnd;
