@@ -3,7 +3,10 @@
 void SkippingSurface::lineToSlowly(std::int32_t x, std::int32_t y) {
     if (region.isEmpty() && linesToRefresh != 0) {
         --linesToRefresh;
-        surface.lineTo(x, y); // nothing known yet
+        // No region yet, but lines the table knows may have been skipped: the surface's pen
+        // catches up first.
+        finish();
+        surface.lineTo(x, y);
         penX = x;
         penY = y;
         return;

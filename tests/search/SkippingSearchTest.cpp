@@ -85,6 +85,15 @@ TEST_P(SkippingSearch, PaintsWhatThePlainWalkPaintsOverRepeatedSearches) {
     }
 }
 
+// Short searches from one start point repeat their first lines, which the kept table of
+// painted lines then knows, while the bitmap is still too white for a region to form.
+TEST_P(SkippingSearch, PaintsWhatThePlainWalkPaintsOverShortSearchesFromOneStart) {
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        search(12, seed);
+        expectSame("13 lines, seed " + std::to_string(seed));
+    }
+}
+
 TEST_P(SkippingSearch, PaintsWhatThePlainWalkPaintsWithPressesBetweenSearches) {
     search(99999, 5);
     expectSame("first search");
