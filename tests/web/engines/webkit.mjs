@@ -200,11 +200,12 @@ async function sessionOn(server, env, {scale, url, viewport, closeDriver}) {
     await load(url);
 
     const seen = () => driver.executeScript('return window.pointerEventsSeen');
-    // X input, then a wait until the page has had as many events from it as it makes.
+    // X input, then a wait until the page has had as many events from it as it makes: up to
+    // 5 s, as WebKit at device scale 2 on a busy machine has taken more than a second.
     async function input(events, ...args) {
         const before = (await seen()).count;
         await xdotool(...args);
-        for (let i = 0; i < 100 && (await seen()).count < before + events; ++i) {
+        for (let i = 0; i < 500 && (await seen()).count < before + events; ++i) {
             await sleep(10);
         }
     }
