@@ -29,6 +29,15 @@ protected:
     std::uint64_t seed = 6;
     TForm1 form{frontEnd, [this] { return ++seed; }};
     SimulatedMouse mouse{form};
+
+    // Three marks over most of the drawing area (72 pixels down the window) and a start point.
+    void markTriangleAndStart() {
+        mouse.press(MouseButton::Left, 100, 72 + 700);
+        mouse.press(MouseButton::Left, 1300, 72 + 700);
+        mouse.press(MouseButton::Left, 700, 72 + 20);
+        mouse.press(MouseButton::Right, 500, 72 + 400);
+        mouse.release(MouseButton::Left, 500, 72 + 400);
+    }
 };
 
 TEST_F(PlainForm1, StartsWithItsControlsTheirSettingsAndNoChangeRaised) {
@@ -69,11 +78,7 @@ TEST_F(PlainForm1, TheScrollBarSetsTheStepCountAndEdit1ShowsItPlusOne) {
 }
 
 TEST_F(PlainForm1, Button3SearchesWithASeedOfItsSourceAsThePlainWalkWould) {
-    mouse.press(MouseButton::Left, 100, 72 + 700);
-    mouse.press(MouseButton::Left, 1300, 72 + 700);
-    mouse.press(MouseButton::Left, 700, 72 + 20);
-    mouse.press(MouseButton::Right, 500, 72 + 400);
-    mouse.release(MouseButton::Left, 500, 72 + 400);
+    markTriangleAndStart();
     form.ScrollBar1->setPosition(300);
     DrawingSurface plain = *form.Image1->surface();
     form.Button3->click();
@@ -88,11 +93,7 @@ TEST_F(PlainForm1, Button3SearchesWithASeedOfItsSourceAsThePlainWalkWould) {
 // Each click searches on what the clicks before it left, and once the bitmap is put back as it
 // was before them, on that: always as the plain walk would.
 TEST_F(PlainForm1, Button3SearchesAgainAsThePlainWalkWouldAlsoAfterItsBitmapIsPutBack) {
-    mouse.press(MouseButton::Left, 100, 72 + 700);
-    mouse.press(MouseButton::Left, 1300, 72 + 700);
-    mouse.press(MouseButton::Left, 700, 72 + 20);
-    mouse.press(MouseButton::Right, 500, 72 + 400);
-    mouse.release(MouseButton::Left, 500, 72 + 400);
+    markTriangleAndStart();
     form.ScrollBar1->setPosition(49999);
     const DrawingSurface before = *form.Image1->surface();
     DrawingSurface plain = before;
