@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
 import {inEveryEngine, skipIn} from './browser.mjs';
-import {assertBlackExactly, drawingArea, shownDrawingArea, straightLine} from './drawingArea.mjs';
+import {assertShownBlackExactly, drawingArea, shownDrawingArea, straightLine} from './drawingArea.mjs';
 import {drawSearchFigure, linesShown} from './searchFigure.mjs';
 import {button3, clickOnImage, edit1, moveOnImage, scrollBar1, touchOnImage} from './window.mjs';
 
@@ -25,7 +25,7 @@ inEveryEngine(({engine, open}) => {
                     await clickOnImage(page, v);
                 }
                 await moveOnImage(page, far);
-                assertBlackExactly(await shownDrawingArea(page, scale),
+                await assertShownBlackExactly(page, scale,
                                    [...straightLine(a, b), ...straightLine(b, c), ...straightLine(c, d)],
                                    'a horizontal, a vertical and a diagonal line, ends left white');
                 await page.close();
@@ -40,7 +40,7 @@ inEveryEngine(({engine, open}) => {
                     await clickOnImage(page, v);
                 }
                 await moveOnImage(page, far);
-                assertBlackExactly(await shownDrawingArea(page, scale),
+                await assertShownBlackExactly(page, scale,
                                    [...straightLine(a, b), ...straightLine(b, c)],
                                    'a diagonal of 700 rows and a horizontal line below it');
                 await page.close();
@@ -60,9 +60,9 @@ inEveryEngine(({engine, open}) => {
                     outline.push([a[0] - 10 + i, a[1] - 10], [a[0] - 10 + i, a[1] + 9],
                                  [a[0] - 10, a[1] - 10 + i], [a[0] + 9, a[1] - 10 + i]);
                 }
-                assertBlackExactly(await shownDrawingArea(page, scale), outline, 'the marker on a');
+                await assertShownBlackExactly(page, scale, outline, 'the marker on a');
                 await moveOnImage(page, [a[0] + 11, a[1]]);
-                assertBlackExactly(await shownDrawingArea(page, scale), line, 'the line shows again');
+                await assertShownBlackExactly(page, scale, line, 'the line shows again');
                 await page.close();
             });
         });
@@ -75,7 +75,7 @@ inEveryEngine(({engine, open}) => {
             await clickOnImage(page, [600, 300], 'right');
             await clickOnImage(page, [600, 500]);
             await moveOnImage(page, far);
-            assertBlackExactly(await shownDrawingArea(page, 1), straightLine([600, 300], [600, 500]),
+            await assertShownBlackExactly(page, 1, straightLine([600, 300], [600, 500]),
                                'only the line from the start point');
             await page.close();
         });
@@ -95,7 +95,7 @@ inEveryEngine(({engine, open}) => {
                 await clickOnImage(page, [a[0] + 3, a[1] + 2], button);
                 await clickOnImage(page, c);
                 await moveOnImage(page, far);
-                assertBlackExactly(await shownDrawingArea(page, 1),
+                await assertShownBlackExactly(page, 1,
                                    [...straightLine(a, b), ...straightLine(a, c)], 'a-b and a-c');
                 await page.close();
             });
@@ -118,7 +118,7 @@ inEveryEngine(({engine, open}) => {
             assert.ok(startY < 0);
             await clickOnImage(page, [startX, 200]);
             await moveOnImage(page, far);
-            assertBlackExactly(await shownDrawingArea(page, 1),
+            await assertShownBlackExactly(page, 1,
                                [...straightLine([200, 200], [300, 200]),
                                 ...straightLine([startX, 0], [startX, 200])],
                                'the last line comes down from the start point');
@@ -165,7 +165,7 @@ inEveryEngine(({engine, open}) => {
             await touchOnImage(page, [[100, 600]], 50);
             await touchOnImage(page, [[300, 600]], 800); // the start point, no vertex
             await touchOnImage(page, [[300, 700]], 50);
-            assertBlackExactly(await shownDrawingArea(page, 1), straightLine([300, 600], [300, 700]),
+            await assertShownBlackExactly(page, 1, straightLine([300, 600], [300, 700]),
                                'only the line from the start point');
             await page.close();
         });

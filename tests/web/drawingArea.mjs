@@ -58,8 +58,8 @@ export function straightLine([x0, y0], [x1, y1]) {
     return Array.from({length}, (_, i) => [x0 + i * dx, y0 + i * dy]);
 }
 
-// Asserts that exactly the given pixels are black, listing a few of those that differ.
-export function assertBlackExactly(area, pixels, message) {
+// A few of the pixels whose colour differs from exactly the given ones being black.
+function wrongPixels(area, pixels) {
     const expected = new Set(pixels.map(([x, y]) => y * Width + x));
     const wrong = [];
     for (let i = 0; i < Width * Height && wrong.length < 8; ++i) {
@@ -68,6 +68,18 @@ export function assertBlackExactly(area, pixels, message) {
         if (area.isBlack(x, y) !== expected.has(i)) {
             wrong.push(`(${x}, ${y}) ${area.isBlack(x, y) ? 'black' : 'white'}`);
         }
+    }
+    return wrong;
+}
+
+// Asserts that the screen comes to show exactly the given pixels black, listing a few of those
+// that differ. It looks again for up to 3 s: an engine may present the page's last paint a
+// frame or more after the input that made it (WebKit at device scale 2 on a busy machine).
+export async function assertShownBlackExactly(page, scale, pixels, message) {
+    let wrong = wrongPixels(await shownDrawingArea(page, scale), pixels);
+    for (const started = Date.now(); wrong.length > 0 && Date.now() - started < 3000;) {
+        await new Promise((resolve) => setTimeout(resolve, 100));
+        wrong = wrongPixels(await shownDrawingArea(page, scale), pixels);
     }
     assert.deepEqual(wrong, [], message);
 }

@@ -7,7 +7,7 @@ import {createServer} from 'node:http';
 import {describe, test} from 'node:test';
 
 import {inEveryEngine, pagePath, pageUrl, skipIn} from './browser.mjs';
-import {assertBlackExactly, drawingArea, shownDrawingArea, straightLine} from './drawingArea.mjs';
+import {assertShownBlackExactly, drawingArea, shownDrawingArea, straightLine} from './drawingArea.mjs';
 import {boundsOf, layout} from './layout.mjs';
 import {button3, clickOnImage, edit1, moveOnImage, scrollBar1} from './window.mjs';
 
@@ -102,7 +102,7 @@ inEveryEngine(({engine, open}) => {
             await clickOnImage(page, [1400, 800]);
             await clickOnImage(page, [1300, 800]);
             await moveOnImage(page, [1000, 500]);
-            assertBlackExactly(await shownDrawingArea(page, 1), straightLine([1400, 800], [1300, 800]),
+            await assertShownBlackExactly(page, 1, straightLine([1400, 800], [1300, 800]),
                                'the line at the bottom right');
             await page.close();
         });

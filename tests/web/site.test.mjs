@@ -10,7 +10,7 @@ import {describe, test} from 'node:test';
 import {PNG} from 'pngjs';
 
 import {inEveryEngine, pagePath, skipIn} from './browser.mjs';
-import {assertBlackExactly, shownDrawingArea, straightLine} from './drawingArea.mjs';
+import {assertShownBlackExactly, straightLine} from './drawingArea.mjs';
 import {button3, clickOnImage, moveOnImage} from './window.mjs';
 
 const site = join(dirname(pagePath), 'site');
@@ -83,7 +83,7 @@ inEveryEngine(({engine, open}) => {
             await clickOnImage(page, [200, 300]);
             await clickOnImage(page, [400, 300]);
             await moveOnImage(page, [1300, 60]);
-            assertBlackExactly(await shownDrawingArea(page, 1), straightLine([200, 300], [400, 300]),
+            await assertShownBlackExactly(page, 1, straightLine([200, 300], [400, 300]),
                                'the line drawn offline');
             await page.close();
         });
